@@ -1,0 +1,47 @@
+#include "MemoriaMonticulo.h"
+
+#include <cstdlib>
+#include <new>
+
+#include <malloc.h>
+
+namespace {
+
+std::size_t iActual = 0;
+std::size_t iPico = 0;
+
+void* Reservar(std::size_t iBytes) {
+    void* p = std::malloc(iBytes == 0 ? 1 : iBytes);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    iActual += malloc_usable_size(p);
+    if (iActual > iPico) {
+        iPico = iActual;
+    }
+    return p;
+}
+
+void Liberar(void* p) noexcept {
+    if (p != nullptr) {
+        iActual -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t iBytes) { return Reservar(iBytes); }
+void* operator new[](std::size_t iBytes) { return Reservar(iBytes); }
+void operator delete(void* p) noexcept { Liberar(p); }
+void operator delete[](void* p) noexcept { Liberar(p); }
+void operator delete(void* p, std::size_t) noexcept { Liberar(p); }
+void operator delete[](void* p, std::size_t) noexcept { Liberar(p); }
+
+namespace velorin::bench {
+
+std::size_t LeerMemoriaActual() { return iActual; }
+std::size_t LeerPicoMemoria() { return iPico; }
+void ReiniciarPicoMemoria() { iPico = iActual; }
+
+} // namespace velorin::bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velorin/CatalogoCaracteristicas.h"
+
+namespace velorin {
+
+inline constexpr std::string_view sAvisoSinEspecies =
+    "!No existe ninguna especie con esas características! ";
+
+enum class EstadoBusqueda {
+    Completa,         // fichero leído entero
+    FicheroNoAbierto, // no pudo abrirse (no existe, acceso denegado, es una carpeta)
+    FalloLectura,     // falló a medio leer: no hay lista parcial
+};
+
+struct ResultadoBusqueda {
+    EstadoBusqueda Estado = EstadoBusqueda::Completa;
+    std::vector<std::string> Especies; // la lista para List1; vacía si el fichero no se leyó
+    std::string sResumen;              // el texto para Label2
+    std::size_t iEspecies = 0;         // nombres añadidos (0 con el aviso de que no hay ninguna)
+};
+
+// "Hay N sóla especie|especies con esas características : "
+std::string RedactarResumen(std::size_t iEspecies);
+
+// Lee el fichero de códigos entero y devuelve las especies que concuerdan con las respuestas.
+ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::string& sRuta);
+
+} // namespace velorin

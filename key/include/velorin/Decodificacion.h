@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+// Marca de orden de bytes UTF-8, que se salta al principio del fichero.
+inline constexpr std::string_view sMarcaUtf8 = "\xEF\xBB\xBF";
+
+bool EsAscii(std::string_view sBytes);
+
+// UTF-8 válido con al menos una secuencia de varios bytes.
+bool EsUtf8Multibyte(std::string_view sBytes);
+
+// Windows-1252 a UTF-8; los cinco bytes sin definir dan el control C1 del mismo valor.
+std::string DecodificarWindows1252(std::string_view sBytes);
+
+// Una línea en UTF-8 se conserva; cualquier otra se lee como Windows-1252.
+std::string DecodificarTexto(std::string_view sBytes);
+
+// Bytes que ocupa el carácter UTF-8 que empieza con este byte (texto ya válido).
+std::size_t LargoCaracterUtf8(char cPrimero);
+
+} // namespace velorin

@@ -1,0 +1,125 @@
+#include "velorin/Decodificacion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace velorin {
+namespace {
+
+// Puntos de código de los bytes 0x80 a 0x9F; de 0xA0 en adelante coinciden con Latin-1.
+constexpr std::array<char32_t, 32> kWindows1252{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AnadirUtf8(std::string& sDestino, char32_t cPunto) {
+    if (cPunto < 0x80) {
+        sDestino.push_back(static_cast<char>(cPunto));
+    } else if (cPunto < 0x800) {
+        sDestino.push_back(static_cast<char>(0xC0 | (cPunto >> 6)));
+        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
+    } else {
+        sDestino.push_back(static_cast<char>(0xE0 | (cPunto >> 12)));
+        sDestino.push_back(static_cast<char>(0x80 | ((cPunto >> 6) & 0x3F)));
+        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
+    }
+}
+
+std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+
+bool EsContinuacion(std::uint8_t b) { return (b & 0xC0) == 0x80; }
+
+// Largo de la secuencia válida que empieza en i, o 0 si no es UTF-8 válido (RFC 3629).
+std::size_t LargoSecuenciaValida(std::string_view s, std::size_t i) {
+    const std::uint8_t b0 = Byte(s[i]);
+    std::size_t iLargo = 0;
+    std::uint8_t iMin = 0x80;
+    std::uint8_t iMax = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        iLargo = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        iLargo = 3;
+        iMin = b0 == 0xE0 ? 0xA0 : 0x80; // sin formas demasiado largas
+        iMax = b0 == 0xED ? 0x9F : 0xBF; // sin sustitutos
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        iLargo = 4;
+        iMin = b0 == 0xF0 ? 0x90 : 0x80;
+        iMax = b0 == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + iLargo > s.size()) {
+        return 0;
+    }
+    const std::uint8_t b1 = Byte(s[i + 1]);
+    if (b1 < iMin || b1 > iMax) {
+        return 0;
+    }
+    for (std::size_t j = 2; j < iLargo; ++j) {
+        if (!EsContinuacion(Byte(s[i + j]))) {
+            return 0;
+        }
+    }
+    return iLargo;
+}
+
+} // namespace
+
+bool EsAscii(std::string_view sBytes) {
+    return std::ranges::all_of(sBytes, [](char c) { return Byte(c) < 0x80; });
+}
+
+bool EsUtf8Multibyte(std::string_view sBytes) {
+    bool bMultibyte = false;
+    for (std::size_t i = 0; i < sBytes.size();) {
+        if (Byte(sBytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t iLargo = LargoSecuenciaValida(sBytes, i);
+        if (iLargo == 0) {
+            return false;
+        }
+        bMultibyte = true;
+        i += iLargo;
+    }
+    return bMultibyte;
+}
+
+std::string DecodificarWindows1252(std::string_view sBytes) {
+    std::string sTexto;
+    sTexto.reserve(sBytes.size() + sBytes.size() / 4);
+    for (const char c : sBytes) {
+        const std::uint8_t b = Byte(c);
+        if (b < 0x80) {
+            sTexto.push_back(c);
+        } else if (b < 0xA0) {
+            AnadirUtf8(sTexto, kWindows1252[b - 0x80]);
+        } else {
+            AnadirUtf8(sTexto, b);
+        }
+    }
+    return sTexto;
+}
+
+std::string DecodificarTexto(std::string_view sBytes) {
+    if (EsAscii(sBytes) || EsUtf8Multibyte(sBytes)) {
+        return std::string(sBytes);
+    }
+    return DecodificarWindows1252(sBytes);
+}
+
+std::size_t LargoCaracterUtf8(char cPrimero) {
+    const std::uint8_t b = Byte(cPrimero);
+    if (b < 0x80) {
+        return 1;
+    }
+    if (b < 0xE0) {
+        return 2;
+    }
+    return b < 0xF0 ? 3 : 4;
+}
+
+} // namespace velorin

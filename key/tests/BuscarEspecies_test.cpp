@@ -1,0 +1,178 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FicheroTemporal.h"
+#include "velorin/BuscarEspecies.h"
+
+namespace velorin {
+namespace {
+
+using pruebas::FicheroTemporal;
+using Lista = std::vector<std::string>;
+
+const std::string sAviso(sAvisoSinEspecies);
+constexpr PosicionesLista kNada{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+PosicionesLista Responder(int k, PosicionLista iPosicion) {
+    PosicionesLista aPosiciones = kNada;
+    aPosiciones[static_cast<std::size_t>(k)] = iPosicion;
+    return aPosiciones;
+}
+
+ResultadoBusqueda Buscar(const std::string& sBytes, const PosicionesLista& aPosiciones) {
+    const FicheroTemporal fichero(sBytes);
+    return BuscarEspecies(aPosiciones, fichero.Ruta());
+}
+
+TEST(BuscarEspecies, CadaPosicionRespondidaExigeSuDigito) {
+    // La línea j lleva un 2 en la columna j + 1 y un 1 en las demás.
+    std::string sBytes;
+    for (int j = 0; j < NumeroCaracteristicas; ++j) {
+        std::string sCodigos(12, '1');
+        sCodigos[static_cast<std::size_t>(j)] = '2';
+        sBytes += sCodigos + " N" + std::to_string(j) + "\r\n";
+    }
+    for (int k = 0; k < NumeroCaracteristicas; ++k) {
+        Lista esperada;
+        for (int j = 0; j < NumeroCaracteristicas; ++j) {
+            if (j != k) {
+                esperada.push_back("N" + std::to_string(j));
+            }
+        }
+        EXPECT_EQ(Buscar(sBytes, Responder(k, 1)).Especies, esperada) << "característica " << k;
+        EXPECT_EQ(Buscar(sBytes, Responder(k, 2)).Especies, Lista{"N" + std::to_string(k)});
+    }
+}
+
+struct CasoBusqueda {
+    const char* sNombre;
+    PosicionesLista aPosiciones;
+    Lista especies;
+};
+
+void PrintTo(const CasoBusqueda& caso, std::ostream* os) { *os << caso.sNombre; }
+
+// Comodines escritos en el fichero, líneas cortas y nombre vacío.
+const std::string kFichero = "111111111111 A\r\n"
+                             "311111111111 B\r\n"
+                             "1111*1111111 C\r\n"
+                             "1111 1111111 D\r\n"
+                             "111101111111 E\r\n"
+                             "1111a1111111 F\r\n"
+                             "\r\n"
+                             "1111\r\n"
+                             "111111111111\r\n"
+                             "1111111111117\r\n"
+                             "113111111111x\r\n"
+                             "1111111111119G  \r\n";
+
+class BusquedaPorCaso : public ::testing::TestWithParam<CasoBusqueda> {};
+
+TEST_P(BusquedaPorCaso, ListaLasLineasQueConcuerdan) {
+    EXPECT_EQ(Buscar(kFichero, GetParam().aPosiciones).Especies, GetParam().especies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BusquedaPorCaso,
+    ::testing::Values(
+        CasoBusqueda{"NadaRespondido", kNada, {"A", "B", "C", "D", "E", "F", "", "G  "}},
+        CasoBusqueda{"MenosUnoIgualQueCero",
+                     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                     {"A", "B", "C", "D", "E", "F", "", "G  "}},
+        CasoBusqueda{"ComodinesDelFicheroNoConcuerdan", Responder(4, 1), {"A", "B", "", "G  "}},
+        CasoBusqueda{"PrimeraColumna", Responder(0, 3), {"B"}},
+        CasoBusqueda{"LineaCortaNoSeLista", Responder(2, 3), {""}},
+        CasoBusqueda{"SinConcordancia", Responder(11, 6), {sAviso}}),
+    [](const auto& info) { return info.param.sNombre; });
+
+TEST(BuscarEspecies, RepeticionesSoloSeColapsanSiSonVecinas) {
+    const ResultadoBusqueda r = Buscar("111111111111 A\r\n"
+                                       "211111111111 X\r\n"
+                                       "111111111111 A\r\n"
+                                       "111111111111 B\r\n"
+                                       "311111111111 Y\r\n"
+                                       "111111111111 A",
+                                       Responder(0, 1));
+    EXPECT_EQ(r.Estado, EstadoBusqueda::Completa);
+    EXPECT_EQ(r.Especies, (Lista{"A", "B", "A"}));
+    EXPECT_EQ(r.iEspecies, 3U);
+    EXPECT_EQ(r.sResumen, "Hay 3 especies con esas caracter\xC3\xADsticas : ");
+}
+
+TEST(BuscarEspecies, NombresQueDifierenEnMayusculasOBlancosSonDistintos) {
+    const ResultadoBusqueda r = Buscar("111111111111 Tricholoma\r\n"
+                                       "111111111111 tricholoma\r\n"
+                                       "111111111111 tricholoma \r\n"
+                                       "1111111111117\r\n"
+                                       "1111111111118\r\n",
+                                       kNada);
+    EXPECT_EQ(r.Especies, (Lista{"Tricholoma", "tricholoma", "tricholoma ", ""}));
+}
+
+TEST(BuscarEspecies, UnaSolaEspecieDaElSingular) {
+    const ResultadoBusqueda r = Buscar("111111111111 A\r\n111111111111 A\r\n", kNada);
+    EXPECT_EQ(r.Especies, Lista{"A"});
+    EXPECT_EQ(r.sResumen, "Hay 1 s\xC3\xB3la especie con esas caracter\xC3\xADsticas : ");
+}
+
+TEST(BuscarEspecies, SinConcordanciaDaElAvisoYNingunResumen) {
+    for (const std::string sBytes : {"", "\r\n\r\n", "211111111111 A"}) {
+        const ResultadoBusqueda r = Buscar(sBytes, Responder(0, 1));
+        EXPECT_EQ(r.Estado, EstadoBusqueda::Completa);
+        EXPECT_EQ(r.Especies, Lista{"!No existe ninguna especie con esas caracter\xC3\xADsticas! "});
+        EXPECT_EQ(r.sResumen, "");
+        EXPECT_EQ(r.iEspecies, 0U);
+    }
+}
+
+TEST(BuscarEspecies, FicheroQueNoSeLeeNoDaNiListaNiAviso) {
+    const FicheroTemporal fichero("111111111111 A\r\n");
+    const ResultadoBusqueda noExiste = BuscarEspecies(kNada, fichero.Ruta() + ".no");
+    EXPECT_EQ(noExiste.Estado, EstadoBusqueda::FicheroNoAbierto);
+    EXPECT_TRUE(noExiste.Especies.empty());
+    EXPECT_TRUE(noExiste.sResumen.empty());
+    EXPECT_EQ(BuscarEspecies(kNada, fichero.Carpeta()).Estado, EstadoBusqueda::FicheroNoAbierto);
+#ifdef __linux__
+    const ResultadoBusqueda fallo = BuscarEspecies(kNada, "/proc/self/mem");
+    EXPECT_EQ(fallo.Estado, EstadoBusqueda::FalloLectura);
+    EXPECT_TRUE(fallo.Especies.empty());
+    EXPECT_TRUE(fallo.sResumen.empty());
+#endif
+}
+
+TEST(BuscarEspecies, LasColumnasCuentanCaracteresTrasDecodificar) {
+    // La misma línea en Windows-1252 y en UTF-8: separador "é", nombre "Niño".
+    const std::string sNino = "Ni\xC3\xB1o";
+    EXPECT_EQ(Buscar("111111111111\xE9Ni\xF1o", Responder(11, 1)).Especies, Lista{sNino});
+    EXPECT_EQ(Buscar("111111111111\xC3\xA9Ni\xC3\xB1o", Responder(11, 1)).Especies, Lista{sNino});
+    // Una "é" UTF-8 en la columna 2 es un solo carácter: la columna 3 sigue siendo un 1.
+    const std::string sUtf8 = "1\xC3\xA9" "1111111111 X\r\n";
+    EXPECT_EQ(Buscar(sUtf8, Responder(2, 1)).Especies, Lista{"X"});
+    EXPECT_EQ(Buscar(sUtf8, Responder(1, 1)).Especies, Lista{sAviso});
+    // Bytes sin definir en Windows-1252 dan controles C1.
+    EXPECT_EQ(Buscar("111111111111 \x81\x9D", kNada).Especies, Lista{"\xC2\x81\xC2\x9D"});
+}
+
+TEST(BuscarEspecies, LaMarcaUtf8InicialNoEsUnaColumna) {
+    const ResultadoBusqueda r =
+        Buscar("\xEF\xBB\xBF" "211111111111 A\r\n\xEF\xBB\xBF" "211111111111 B", Responder(0, 2));
+    EXPECT_EQ(r.Especies, Lista{"A"}); // solo la del principio del fichero se salta
+}
+
+TEST(BuscarEspecies, CuentaMasAllaDe32767) {
+    std::string sBytes;
+    for (int i = 0; i < 40000; ++i) {
+        sBytes += "111111111111 E" + std::to_string(i) + "\r\n";
+    }
+    const ResultadoBusqueda r = Buscar(sBytes, kNada);
+    EXPECT_EQ(r.iEspecies, 40000U);
+    ASSERT_EQ(r.Especies.size(), 40000U);
+    EXPECT_EQ(r.Especies.back(), "E39999");
+    EXPECT_EQ(r.sResumen, "Hay 40000 especies con esas caracter\xC3\xADsticas : ");
+}
+
+} // namespace
+} // namespace velorin

@@ -1,0 +1,52 @@
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "velorin/Decodificacion.h"
+
+namespace velorin {
+namespace {
+
+struct CasoTexto {
+    const char* sNombre;
+    std::string sBytes;
+    std::string sUtf8;
+};
+
+void PrintTo(const CasoTexto& caso, std::ostream* os) { *os << caso.sNombre; }
+
+class DecodificacionPorCaso : public ::testing::TestWithParam<CasoTexto> {};
+
+TEST_P(DecodificacionPorCaso, DaUtf8) {
+    EXPECT_EQ(DecodificarTexto(GetParam().sBytes), GetParam().sUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DecodificacionPorCaso,
+    ::testing::Values(
+        CasoTexto{"Ascii", "Tricholoma terreum", "Tricholoma terreum"},
+        CasoTexto{"Latin1", "Cant\xE1rida \xD1u\xF1o", "Cant\xC3\xA1rida \xC3\x91u\xC3\xB1o"},
+        CasoTexto{"EuroYComillas", "\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        CasoTexto{"IndefinidosSonControlesC1", "\x81\x8D\x8F\x90\x9D",
+                  "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        CasoTexto{"ExtremosDelBloque80", "\x9F\xA0\xFF", "\xC5\xB8\xC2\xA0\xC3\xBF"},
+        CasoTexto{"Utf8Valido", "ni\xC3\xB1o \xE2\x82\xAC \xF0\x9F\x8D\x84",
+                  "ni\xC3\xB1o \xE2\x82\xAC \xF0\x9F\x8D\x84"},
+        CasoTexto{"Utf8TruncadoEsWindows1252", "ni\xC3", "ni\xC3\x83"},
+        CasoTexto{"SobrelargoEsWindows1252", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        CasoTexto{"SustitutoEsWindows1252", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        CasoTexto{"MezclaEsWindows1252", "\xC3\xA9 y \xE9", "\xC3\x83\xC2\xA9 y \xC3\xA9"}),
+    [](const auto& info) { return info.param.sNombre; });
+
+TEST(Decodificacion, CadaByteDe0x80A0xFFDaUnCaracter) {
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string sTexto = DecodificarWindows1252(std::string(1, static_cast<char>(b)));
+        ASSERT_FALSE(sTexto.empty());
+        EXPECT_EQ(LargoCaracterUtf8(sTexto[0]), sTexto.size()) << "byte " << b;
+        EXPECT_TRUE(EsUtf8Multibyte(sTexto)) << "byte " << b;
+    }
+}
+
+} // namespace
+} // namespace velorin
