@@ -1,7 +1,6 @@
 // Velocidad de BuscarEspecies frente a una lectura que solo parte el fichero en líneas.
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -34,64 +33,57 @@ struct FicheroMedido {
 
 double MiB(std::size_t iBytes) { return static_cast<double>(iBytes) / (1024.0 * 1024.0); }
 
+void LeerSolo(const std::string& sRuta) {
+    LectorLineas lector(sRuta);
+    std::string_view sLinea;
+    std::size_t iLineas = 0;
+    while (lector.LeerLinea(sLinea)) {
+        benchmark::DoNotOptimize(sLinea.data());
+        ++iLineas;
+    }
+    benchmark::DoNotOptimize(iLineas);
+}
+
+double Segundos(std::chrono::steady_clock::duration duracion) {
+    return std::chrono::duration<double>(duracion).count();
+}
+
 void MedirLectura(benchmark::State& estado, const FicheroMedido& fichero) {
     for (auto _ : estado) {
-        LectorLineas lector(fichero.sRuta);
-        std::string_view sLinea;
-        std::size_t iLineas = 0;
-        while (lector.LeerLinea(sLinea)) {
-            benchmark::DoNotOptimize(sLinea.data());
-            ++iLineas;
-        }
-        benchmark::DoNotOptimize(iLineas);
+        LeerSolo(fichero.sRuta);
     }
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * fichero.iBytes));
 }
 
+// Cada iteración hace una lectura sola y una búsqueda, alternadas, para que el cociente
+// no dependa de la carga de la máquina en cada momento.
 void MedirBusqueda(benchmark::State& estado, const FicheroMedido& fichero,
                    const PatronMedido& patron) {
+    using Reloj = std::chrono::steady_clock;
+    Reloj::duration tLectura{};
+    Reloj::duration tBusqueda{};
     std::size_t iEspecies = 0;
     const std::size_t iAntes = LeerMemoriaActual();
     ReiniciarPicoMemoria();
     for (auto _ : estado) {
+        estado.PauseTiming();
+        const auto t0 = Reloj::now();
+        LeerSolo(fichero.sRuta);
+        tLectura += Reloj::now() - t0;
+        estado.ResumeTiming();
+        const auto t1 = Reloj::now();
         const ResultadoBusqueda resultado = BuscarEspecies(patron.aPosiciones, fichero.sRuta);
+        tBusqueda += Reloj::now() - t1;
         iEspecies = resultado.iEspecies;
         benchmark::DoNotOptimize(resultado.Especies.data());
     }
+    const double dMegas = MiB(fichero.iBytes) * static_cast<double>(estado.iterations());
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * fichero.iBytes));
+    estado.counters["lectura_MiBps"] = dMegas / Segundos(tLectura);
+    estado.counters["cociente_%"] = 100.0 * Segundos(tLectura) / Segundos(tBusqueda);
     estado.counters["especies"] = static_cast<double>(iEspecies);
     estado.counters["pico_MiB"] = MiB(LeerPicoMemoria() - iAntes);
 }
-
-// Informe de consola que, al final, da el cociente de cada búsqueda frente a la lectura.
-class InformeCociente : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) {
-                rendimientos_[run.benchmark_name()] = it->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nRendimiento de la búsqueda frente a la lectura sola:\n");
-        for (const auto& [sNombre, dRendimiento] : rendimientos_) {
-            const std::string sBase = "lectura/sola" + sNombre.substr(sNombre.rfind('/'));
-            if (sNombre.starts_with("buscar") && rendimientos_.contains(sBase)) {
-                std::printf("  %-32s %8.1f MB/s  %5.1f %% de %8.1f MB/s\n", sNombre.c_str(),
-                            dRendimiento / 1e6, 100.0 * dRendimiento / rendimientos_[sBase],
-                            rendimientos_[sBase] / 1e6);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> rendimientos_;
-};
 
 } // namespace
 } // namespace velorin::bench
@@ -118,8 +110,7 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    InformeCociente informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(carpeta);
     return 0;

@@ -21,6 +21,23 @@ ResultadoBusqueda ResultadoSinLectura(EstadoBusqueda estado) {
     return resultado;
 }
 
+bool RepiteUltima(const std::vector<std::string>& especies, std::string_view sNombre) {
+    return !especies.empty() && especies.back() == sNombre;
+}
+
+// Las repeticiones se suprimen mirando solo a la entrada anterior. Si los bytes ya
+// coinciden con ella, que es UTF-8 válido, su decodificación también: no hace falta hacerla.
+void AnadirSiNoRepite(std::vector<std::string>& especies, const NombreLinea& nombre,
+                      std::string& sAuxiliar) {
+    if (RepiteUltima(especies, nombre.sTexto)) {
+        return;
+    }
+    const std::string_view sNombre = DecodificarNombre(nombre, sAuxiliar);
+    if (!RepiteUltima(especies, sNombre)) {
+        especies.emplace_back(sNombre);
+    }
+}
+
 } // namespace
 
 std::string RedactarResumen(std::size_t iEspecies) {
@@ -29,7 +46,7 @@ std::string RedactarResumen(std::size_t iEspecies) {
 }
 
 ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::string& sRuta) {
-    const std::string sPatron = ConstruirPatron(aPosiciones);
+    const PatronBusqueda patron(ConstruirPatron(aPosiciones));
     LectorLineas lector(sRuta);
     if (!lector.Abierto()) {
         return ResultadoSinLectura(EstadoBusqueda::FicheroNoAbierto);
@@ -37,16 +54,15 @@ ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::
 
     ResultadoBusqueda resultado;
     std::string_view sLinea;
+    std::string sAuxiliar;
     bool bPrimera = true;
     while (lector.LeerLinea(sLinea)) {
         if (bPrimera) {
             sLinea = QuitarMarcaUtf8(sLinea);
             bPrimera = false;
         }
-        std::optional<std::string> sNombre = AceptarLinea(sPatron, sLinea);
-        // Las repeticiones se suprimen mirando solo a la entrada anterior.
-        if (sNombre && (resultado.Especies.empty() || resultado.Especies.back() != *sNombre)) {
-            resultado.Especies.push_back(std::move(*sNombre));
+        if (const std::optional<NombreLinea> nombre = AceptarLinea(patron, sLinea, sAuxiliar)) {
+            AnadirSiNoRepite(resultado.Especies, *nombre, sAuxiliar);
         }
     }
     if (lector.Fallido()) {

@@ -1,8 +1,8 @@
 #include "velorin/Decodificacion.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace velorin {
 namespace {
@@ -65,28 +65,38 @@ std::size_t LargoSecuenciaValida(std::string_view s, std::size_t i) {
     return iLargo;
 }
 
-} // namespace
-
-bool EsAscii(std::string_view sBytes) {
-    return std::ranges::all_of(sBytes, [](char c) { return Byte(c) < 0x80; });
+// Primer byte no ASCII desde i, o el final; de ocho en ocho bytes mientras se pueda.
+std::size_t SaltarAscii(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t iBitsAltos = 0x8080808080808080ULL;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t iBloque = 0;
+        std::memcpy(&iBloque, s.data() + i, 8);
+        if ((iBloque & iBitsAltos) != 0) {
+            break;
+        }
+    }
+    while (i < s.size() && Byte(s[i]) < 0x80) {
+        ++i;
+    }
+    return i;
 }
 
-bool EsUtf8Multibyte(std::string_view sBytes) {
-    bool bMultibyte = false;
-    for (std::size_t i = 0; i < sBytes.size();) {
-        if (Byte(sBytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+} // namespace
+
+bool EsAscii(std::string_view sBytes) { return SaltarAscii(sBytes, 0) == sBytes.size(); }
+
+bool EsUtf8Valido(std::string_view sBytes) {
+    for (std::size_t i = SaltarAscii(sBytes, 0); i < sBytes.size(); i = SaltarAscii(sBytes, i)) {
         const std::size_t iLargo = LargoSecuenciaValida(sBytes, i);
         if (iLargo == 0) {
             return false;
         }
-        bMultibyte = true;
         i += iLargo;
     }
-    return bMultibyte;
+    return true;
 }
+
+bool EsUtf8Multibyte(std::string_view sBytes) { return !EsAscii(sBytes) && EsUtf8Valido(sBytes); }
 
 std::string DecodificarWindows1252(std::string_view sBytes) {
     std::string sTexto;
@@ -105,7 +115,8 @@ std::string DecodificarWindows1252(std::string_view sBytes) {
 }
 
 std::string DecodificarTexto(std::string_view sBytes) {
-    if (EsAscii(sBytes) || EsUtf8Multibyte(sBytes)) {
+    // El ASCII es igual en las dos codificaciones.
+    if (EsUtf8Valido(sBytes)) {
         return std::string(sBytes);
     }
     return DecodificarWindows1252(sBytes);

@@ -12,13 +12,14 @@ std::string ConstruirPatron(const PosicionesLista& aPosiciones) {
     return sPatron;
 }
 
-bool CoincidePatron(std::string_view sPatron, std::string_view sCodigos) {
-    for (std::size_t j = 0; j < sPatron.size(); ++j) {
-        if (sPatron[j] != '*' && (j >= sCodigos.size() || sCodigos[j] != sPatron[j])) {
-            return false;
+PatronBusqueda::PatronBusqueda(std::string_view sPatron) {
+    for (std::size_t j = 0; j < sPatron.size() && j < aPosiciones_.size(); ++j) {
+        if (sPatron[j] != '*') {
+            aPosiciones_[iRespondidas_] = j;
+            aDigitos_[iRespondidas_] = sPatron[j];
+            ++iRespondidas_;
         }
     }
-    return true;
 }
 
 } // namespace velorin

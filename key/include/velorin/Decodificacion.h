@@ -10,6 +10,9 @@ inline constexpr std::string_view sMarcaUtf8 = "\xEF\xBB\xBF";
 
 bool EsAscii(std::string_view sBytes);
 
+// UTF-8 válido según RFC 3629 (el ASCII puro lo es).
+bool EsUtf8Valido(std::string_view sBytes);
+
 // UTF-8 válido con al menos una secuencia de varios bytes.
 bool EsUtf8Multibyte(std::string_view sBytes);
 

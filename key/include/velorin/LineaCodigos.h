@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "velorin/Decodificacion.h"
+#include "velorin/Patron.h"
 
 namespace velorin {
 
@@ -11,8 +16,44 @@ namespace velorin {
 inline constexpr std::size_t iColumnasCodigos = 12;
 inline constexpr std::size_t iColumnaNombre = 13; // índice desde 0
 
-// Nombre de la especie si la línea (bytes sin terminador) concuerda con el patrón
-// y tiene al menos 13 caracteres; en otro caso, nada.
-std::optional<std::string> AceptarLinea(std::string_view sPatron, std::string_view sBytes);
+// Nombre de una línea aceptada: ya en UTF-8, o aún los bytes del fichero.
+struct NombreLinea {
+    std::string_view sTexto;
+    bool bDecodificado;
+};
+
+// Camino largo: alguna de las 13 primeras columnas no es ASCII.
+std::optional<NombreLinea> AceptarLineaNoAscii(const PatronBusqueda& patron,
+                                               std::string_view sBytes, std::string& sAuxiliar);
+
+// Las 13 primeras columnas en ASCII, con dos lecturas de ocho bytes que se solapan.
+inline bool CabeceraAscii(std::string_view sBytes) {
+    if (sBytes.size() < iColumnaNombre) {
+        return EsAscii(sBytes);
+    }
+    std::uint64_t iPrimeros = 0;
+    std::uint64_t iUltimos = 0;
+    std::memcpy(&iPrimeros, sBytes.data(), 8);
+    std::memcpy(&iUltimos, sBytes.data() + iColumnaNombre - 8, 8);
+    return ((iPrimeros | iUltimos) & 0x8080808080808080ULL) == 0;
+}
+
+// Nombre de la línea (bytes sin terminador) si concuerda con el patrón y tiene al menos
+// 13 caracteres. La vista apunta a sBytes o, si hubo que decodificar, a sAuxiliar.
+// Con las 13 primeras columnas en ASCII, byte y carácter coinciden, y la línea es UTF-8
+// exactamente cuando lo es su nombre: se decodifica después, solo si hace falta.
+inline std::optional<NombreLinea> AceptarLinea(const PatronBusqueda& patron,
+                                               std::string_view sBytes, std::string& sAuxiliar) {
+    if (!CabeceraAscii(sBytes)) {
+        return AceptarLineaNoAscii(patron, sBytes, sAuxiliar);
+    }
+    if (!patron.Coincide(sBytes.substr(0, iColumnasCodigos)) || sBytes.size() < iColumnaNombre) {
+        return std::nullopt;
+    }
+    return NombreLinea{sBytes.substr(iColumnaNombre), false};
+}
+
+// El nombre en UTF-8; decodifica en sAuxiliar si hace falta.
+std::string_view DecodificarNombre(const NombreLinea& nombre, std::string& sAuxiliar);
 
 } // namespace velorin
