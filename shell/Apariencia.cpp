@@ -1,0 +1,44 @@
+#include "Apariencia.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace velorin {
+
+QFont CrearFuente(bool bNegrita) {
+    QFont fuente;
+    fuente.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fuente.setStyleHint(QFont::SansSerif);
+    fuente.setPointSizeF(dPuntosFuente);
+    fuente.setWeight(bNegrita ? QFont::Bold : QFont::Normal);
+    fuente.setItalic(false);
+    fuente.setUnderline(false);
+    fuente.setStrikeOut(false);
+    return fuente;
+}
+
+void PrepararAplicacion(QApplication& aplicacion) {
+    // El estilo nativo de Windows no pinta la paleta de un desplegable; Fusion sí.
+    aplicacion.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(CrearFuente(false));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorin/velorin.png")));
+}
+
+void PintarControl(QWidget& control, const QColor& texto, const QColor& fondo) {
+    QPalette paleta = control.palette();
+    for (const QPalette::ColorRole rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        paleta.setColor(rol, texto);
+    }
+    if (fondo.isValid()) {
+        paleta.setColor(QPalette::Base, fondo);
+        paleta.setColor(QPalette::Button, fondo);
+    }
+    control.setPalette(paleta);
+}
+
+} // namespace velorin

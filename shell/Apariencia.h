@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+class QWidget;
+
+namespace velorin {
+
+inline const QColor kRojoOscuro(64, 0, 0);
+inline const QColor kGrisClaro(224, 224, 224);
+inline const QColor kAzulOscuro(0, 0, 192);
+inline const QColor kBlanco(255, 255, 255);
+inline const QColor kFondoVentana(226, 219, 209);
+
+inline constexpr double dPuntosFuente = 8.25;
+
+// "MS Sans Serif" 8,25 puntos o, si falta, la sans serif más próxima.
+QFont CrearFuente(bool bNegrita);
+
+// Estilo que respeta las paletas en todas las plataformas y la fuente por omisión.
+void PrepararAplicacion(QApplication& aplicacion);
+
+// Colores de texto y de fondo de un control.
+void PintarControl(QWidget& control, const QColor& texto, const QColor& fondo);
+
+} // namespace velorin

@@ -1,0 +1,12 @@
+#include "Centrado.h"
+
+#include <cmath>
+
+namespace velorin {
+
+long CalcularMitad(double dDiferencia) {
+    // std::nearbyint sigue el modo de redondeo vigente, que por omisión lleva la mitad al par.
+    return static_cast<long>(std::nearbyint(dDiferencia)) / 2;
+}
+
+} // namespace velorin

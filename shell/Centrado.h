@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velorin {
+
+// Redondea al entero más próximo (la mitad exacta, al par) y divide entre 2 hacia cero.
+long CalcularMitad(double dDiferencia);
+
+// Posición que centra una medida en otra, en twips: mitad(pantalla - ventana).
+inline long CentrarMedida(double dPantalla, double dVentana) {
+    return CalcularMitad(dPantalla - dVentana);
+}
+
+} // namespace velorin

@@ -1,0 +1,185 @@
+#include "Form1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+
+#include "Apariencia.h"
+#include "Avisos.h"
+#include "Centrado.h"
+#include "ComboRespuesta.h"
+#include "GeometriaForm1.h"
+#include "Mensajes.h"
+#include "Plataforma.h"
+#include "velorin/BuscarEspecies.h"
+#include "velorin/FicheroLectura.h"
+#include "velorin/RutaCodigos.h"
+
+namespace velorin {
+namespace {
+
+QString Texto(std::string_view sTexto) {
+    return QString::fromUtf8(sTexto.data(), static_cast<qsizetype>(sTexto.size()));
+}
+
+QStringList LeerOpciones(int k) {
+    QStringList opciones;
+    for (int p = 0; p < ContarOpciones(k); ++p) {
+        opciones.push_back(Texto(LeerOpcion(k, p)));
+    }
+    return opciones;
+}
+
+QLabel* CrearEtiqueta(QWidget& cliente, const QString& sTexto, const QColor& color) {
+    auto* etiqueta = new QLabel(sTexto, &cliente);
+    etiqueta->setTextFormat(Qt::PlainText);
+    etiqueta->setFont(CrearFuente(true));
+    PintarControl(*etiqueta, color, QColor());
+    return etiqueta;
+}
+
+// Una medida de pantalla en píxeles lógicos, en twips.
+double ATwips(int iPixeles) { return static_cast<double>(iPixeles) * iTwipsPorPixel; }
+
+} // namespace
+
+Form1::Form1(Plataforma& plataforma, Avisos& avisos, QWidget* padre)
+    : QMainWindow(padre), plataforma_(plataforma), avisos_(avisos) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Texto(sTituloVentana));
+    // Sin marco que cambie el tamaño ni botón de maximizar; sí el de cerrar.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    about = menuBar()->addAction(Texto(sMenuAcercaDe));
+    connect(about, &QAction::triggered, this, &Form1::about_Click);
+
+    cliente_ = new QWidget(this);
+    cliente_->setFixedSize(TwipsAPixeles(iAnchoCliente), TwipsAPixeles(iAltoCliente));
+    setCentralWidget(cliente_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CrearCaracteristicas(*cliente_);
+    CrearResultados(*cliente_);
+    OrdenarTabulacion();
+    Command1->setFocus();
+    layout()->activate(); // fija ya la medida exterior, antes de mostrarse
+}
+
+void Form1::CrearCaracteristicas(QWidget& cliente) {
+    for (int k = 0; k < NumeroCaracteristicas; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const GeometriaCaracteristica& geometria = kGeometriaCaracteristicas[i];
+        Label1[i] = CrearEtiqueta(cliente, Texto(LeerTitulo(k)), kRojoOscuro);
+        Label1[i]->setGeometry(TwipsAPixeles(geometria.Label1));
+
+        Combo1[i] = new ComboRespuesta(LeerOpciones(k), &cliente);
+        Combo1[i]->setGeometry(TwipsAPixeles(geometria.Combo1));
+        PintarControl(*Combo1[i], kRojoOscuro, kGrisClaro);
+        PintarControl(*Combo1[i]->view(), kRojoOscuro, kGrisClaro);
+        // La leyenda nombra a su caja; el nombre accesible de un desplegable editable
+        // sería, si no, el texto escrito.
+        Label1[i]->setBuddy(Combo1[i]);
+        Combo1[i]->setAccessibleName(Label1[i]->text());
+    }
+}
+
+void Form1::CrearResultados(QWidget& cliente) {
+    Command1 = new QPushButton(Texto(sBotonDeterminar), &cliente);
+    Command1->setGeometry(TwipsAPixeles(kGeometriaCommand1));
+    Command1->setAutoDefault(true); // Intro sobre el botón enfocado también lo pulsa
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    Label2 = CrearEtiqueta(cliente, QString(), kAzulOscuro);
+    Label2->setGeometry(TwipsAPixeles(kGeometriaLabel2));
+    Label2->setAccessibleName(QStringLiteral("Resumen de la búsqueda"));
+
+    modeloList1_ = new QStringListModel(this);
+    List1 = new QListView(&cliente);
+    List1->setModel(modeloList1_);
+    List1->setGeometry(TwipsAPixeles(kGeometriaList1));
+    List1->setUniformItemSizes(true);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setFont(CrearFuente(true));
+    PintarControl(*List1, kAzulOscuro, kBlanco);
+    List1->setAccessibleName(QStringLiteral("Especies encontradas"));
+}
+
+void Form1::OrdenarTabulacion() {
+    QWidget::setTabOrder(Command1, List1);
+    QWidget::setTabOrder(List1, Combo1[0]);
+    for (std::size_t k = 1; k < Combo1.size(); ++k) {
+        QWidget::setTabOrder(Combo1[k - 1], Combo1[k]);
+    }
+}
+
+QStringList Form1::LeerList1() const { return modeloList1_->stringList(); }
+
+void Form1::VerificarFichero(std::string_view sNombreFichero) {
+    if (!ComprobarApertura(UnirRuta(plataforma_.LeerCarpetaPrograma(), sNombreFichero))) {
+        avisos_.MostrarExclamacion(sTituloFichero, RedactarMensajeFichero(sNombreFichero));
+        plataforma_.TerminarInmediatamente(iSalidaSinFichero);
+    }
+}
+
+void Form1::about_Click() { avisos_.MostrarInformacion(sTituloAcercaDe, sTextoAcercaDe); }
+
+void Form1::Command1_Click() {
+    modeloList1_->setStringList({});
+    PosicionesLista aPosiciones{};
+    for (std::size_t k = 0; k < Combo1.size(); ++k) {
+        aPosiciones[k] = Combo1[k]->LeerPosicionLista();
+    }
+    const ResultadoBusqueda resultado =
+        BuscarEspecies(aPosiciones, RutaCodigos(plataforma_.LeerCarpetaPrograma()));
+    if (resultado.Estado != EstadoBusqueda::Completa) {
+        // Un fichero sin leer no da lista ni resumen: nunca "ninguna especie".
+        Label2->clear();
+        avisos_.MostrarExclamacion(sTituloFichero, RedactarMensajeFichero(sFicheroCodigos));
+        return;
+    }
+    QStringList especies;
+    especies.reserve(static_cast<qsizetype>(resultado.Especies.size()));
+    for (const std::string& sEspecie : resultado.Especies) {
+        especies.push_back(Texto(sEspecie));
+    }
+    modeloList1_->setStringList(especies);
+    Label2->setText(Texto(resultado.sResumen));
+}
+
+void Form1::Form_Load() {
+    if (plataforma_.HayInstanciaPrevia()) {
+        avisos_.MostrarExclamacion(sTituloInstancia,
+                                   RedactarMensajeInstancia(plataforma_.LeerNombreEjecutable()));
+        plataforma_.TerminarInmediatamente(iSalidaInstanciaPrevia);
+    }
+    CentrarEnPantalla();
+    PintarFondo();
+    VerificarFichero(sFicheroCodigos);
+}
+
+void Form1::CentrarEnPantalla() {
+    const QScreen* pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QSize medidaPantalla = pantalla->geometry().size();
+    const QSize medidaVentana = frameGeometry().size();
+    const long iIzquierda = CentrarMedida(ATwips(medidaPantalla.width()), ATwips(medidaVentana.width()));
+    const long iArriba = CentrarMedida(ATwips(medidaPantalla.height()), ATwips(medidaVentana.height()));
+    move(TwipsAPixeles(static_cast<int>(iIzquierda)), TwipsAPixeles(static_cast<int>(iArriba)));
+}
+
+void Form1::PintarFondo() {
+    // El color es del área de cliente; la barra de menú conserva el del sistema.
+    QPalette paleta = cliente_->palette();
+    paleta.setColor(QPalette::Window, kFondoVentana);
+    cliente_->setPalette(paleta);
+    cliente_->setAutoFillBackground(true);
+}
+
+} // namespace velorin

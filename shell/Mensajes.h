@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+inline constexpr std::string_view sTituloVentana = " Velorin 1.0 (beta)";
+inline constexpr std::string_view sMenuAcercaDe = "Acerca de..";
+inline constexpr std::string_view sBotonDeterminar = "Determinar";
+
+inline constexpr std::string_view sTituloAcercaDe = "  Acerca de..";
+inline constexpr std::string_view sTextoAcercaDe =
+    "\r Velorin 1.0\r\n Programa diseñado y escrito por Quimarde       ";
+
+inline constexpr std::string_view sTituloInstancia = "Atención";
+inline constexpr std::string_view sTituloFichero = " Atención";
+
+// Estado de salida del proceso.
+inline constexpr int iSalidaNormal = 0;
+inline constexpr int iSalidaSinFichero = 1;
+inline constexpr int iSalidaInstanciaPrevia = 2;
+
+// " ¡" + nombre + ".exe" + " ya está en ejecución ! "
+std::string RedactarMensajeInstancia(std::string_view sNombreEjecutable);
+
+// "¡El fichero "codigos.dat" no existe ... programa!  " CR LF " Debes instalar ..."
+std::string RedactarMensajeFichero(std::string_view sNombreFichero);
+
+} // namespace velorin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Plataforma.h"
+
+namespace velorin {
+
+class InstanciaUnica;
+
+// Los hechos del sistema real; necesita una QCoreApplication creada.
+class PlataformaSistema : public Plataforma {
+public:
+    PlataformaSistema();
+    ~PlataformaSistema() override;
+
+    bool HayInstanciaPrevia() override;
+    std::string LeerNombreEjecutable() const override;
+    std::string LeerCarpetaPrograma() const override;
+    [[noreturn]] void TerminarInmediatamente(int iEstado) override;
+
+private:
+    std::unique_ptr<InstanciaUnica> instancia_;
+};
+
+} // namespace velorin

@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "Apariencia.h"
+#include "AvisosQt.h"
+#include "Form1.h"
+#include "PlataformaSistema.h"
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    velorin::PrepararAplicacion(aplicacion);
+    velorin::PlataformaSistema plataforma;
+    velorin::AvisosQt avisos;
+    velorin::Form1 ventana(plataforma, avisos);
+    avisos.FijarVentana(&ventana);
+    ventana.Form_Load();
+    ventana.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+#include "InstanciaUnica.h"
+
+#include <windows.h>
+
+namespace velorin {
+
+InstanciaUnica::InstanciaUnica(const std::string&, const std::string& sNombre) {
+    const std::wstring sMutex = L"Local\\" + std::wstring(sNombre.begin(), sNombre.end());
+    HANDLE hMutex = ::CreateMutexW(nullptr, FALSE, sMutex.c_str());
+    const DWORD iError = ::GetLastError();
+    // "Ya existe" y "acceso denegado" (creado por otro contexto) indican otra instancia.
+    bPrevia_ = (hMutex != nullptr && iError == ERROR_ALREADY_EXISTS) ||
+               (hMutex == nullptr && iError == ERROR_ACCESS_DENIED);
+    hMutex_ = hMutex;
+}
+
+InstanciaUnica::~InstanciaUnica() {
+    if (hMutex_ != nullptr) {
+        ::CloseHandle(static_cast<HANDLE>(hMutex_));
+    }
+}
+
+} // namespace velorin

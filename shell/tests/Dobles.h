@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Avisos.h"
+#include "Plataforma.h"
+
+namespace velorin::pruebas {
+
+// Lo que lanza el fin inmediato falso: ningún código posterior corre.
+struct TerminacionInmediata {
+    int iEstado;
+};
+
+// Plataforma de pruebas que anota cada consulta en un diario.
+class PlataformaFalsa : public Plataforma {
+public:
+    bool bInstanciaPrevia = false;
+    std::string sNombreEjecutable = "velorin";
+    std::string sCarpeta;
+    std::vector<std::string>* diario = nullptr;
+
+    bool HayInstanciaPrevia() override {
+        Anotar("instancia");
+        return bInstanciaPrevia;
+    }
+    std::string LeerNombreEjecutable() const override { return sNombreEjecutable; }
+    std::string LeerCarpetaPrograma() const override {
+        Anotar("carpeta");
+        return sCarpeta;
+    }
+    [[noreturn]] void TerminarInmediatamente(int iEstado) override {
+        Anotar("fin " + std::to_string(iEstado));
+        throw TerminacionInmediata{iEstado};
+    }
+
+private:
+    void Anotar(std::string sEntrada) const {
+        if (diario != nullptr) {
+            diario->push_back(std::move(sEntrada));
+        }
+    }
+};
+
+struct AvisoMostrado {
+    bool bExclamacion;
+    std::string sTitulo;
+    std::string sTexto;
+};
+
+// Avisos que se recuerdan en vez de mostrarse; al mostrarse uno, corre la espía.
+class AvisosFalsos : public Avisos {
+public:
+    std::vector<AvisoMostrado> mostrados;
+    std::function<void()> espia;
+
+    void MostrarInformacion(std::string_view sTitulo, std::string_view sTexto) override {
+        Recordar(false, sTitulo, sTexto);
+    }
+    void MostrarExclamacion(std::string_view sTitulo, std::string_view sTexto) override {
+        Recordar(true, sTitulo, sTexto);
+    }
+
+private:
+    void Recordar(bool bExclamacion, std::string_view sTitulo, std::string_view sTexto) {
+        mostrados.push_back({bExclamacion, std::string(sTitulo), std::string(sTexto)});
+        if (espia) {
+            espia();
+        }
+    }
+};
+
+} // namespace velorin::pruebas

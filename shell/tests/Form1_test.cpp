@@ -1,0 +1,304 @@
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "Apariencia.h"
+#include "CarpetaPrueba.h"
+#include "ComboRespuesta.h"
+#include "Dobles.h"
+#include "Form1.h"
+#include "GeometriaForm1.h"
+#include "Mensajes.h"
+#include "velorin/CatalogoCaracteristicas.h"
+
+namespace velorin::pruebas {
+namespace {
+
+const QByteArray kCodigos = "111111111111 Tricholoma album\r\n"
+                            "211111111111 Tricholoma terreum\r\n"
+                            "211111111112 Tricholoma terreum\r\n"
+                            "311111111111 Tricholoma ustale\r\n";
+
+const QStringList kTodas{"Tricholoma album", "Tricholoma terreum", "Tricholoma ustale"};
+const QString kResumenTodas = QString::fromUtf8("Hay 3 especies con esas características : ");
+const QString kAviso = QString::fromUtf8("!No existe ninguna especie con esas características! ");
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Elige con la flecha abajo, como un usuario con el teclado.
+void ElegirConTeclado(ComboRespuesta& combo, int iPosicion) {
+    while (combo.currentIndex() < iPosicion) {
+        QTest::keyClick(&combo, Qt::Key_Down);
+    }
+}
+
+QColor PixelCentral(QWidget& control) {
+    return control.grab().toImage().pixelColor(control.width() / 2, control.height() - 5);
+}
+
+} // namespace
+
+class PruebasForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CarpetaPrueba> carpeta_;
+    PlataformaFalsa plataforma_;
+    AvisosFalsos avisos_;
+    std::unique_ptr<Form1> form_;
+
+private slots:
+    static void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setFont(CrearFuente(false));
+    }
+
+    void init() {
+        carpeta_ = std::make_unique<CarpetaPrueba>(kCodigos);
+        plataforma_ = PlataformaFalsa{};
+        plataforma_.sCarpeta = carpeta_->Ruta();
+        avisos_ = AvisosFalsos{};
+        form_ = std::make_unique<Form1>(plataforma_, avisos_);
+        form_->Form_Load();
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void TextosYEstadoInicial() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral(" Velorin 1.0 (beta)"));
+        const QList<QAction*> menu = form_->menuBar()->actions();
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu[0], form_->about);
+        QCOMPARE(form_->about->text(), QStringLiteral("Acerca de.."));
+        QVERIFY(form_->about->menu() == nullptr);
+        QVERIFY(form_->about->shortcut().isEmpty());
+        for (int k = 0; k < NumeroCaracteristicas; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            QCOMPARE(form_->Label1[i]->text(), Q(LeerTitulo(k)));
+            ComboRespuesta& combo = *form_->Combo1[i];
+            QCOMPARE(combo.count(), ContarOpciones(k));
+            for (int p = 0; p < combo.count(); ++p) {
+                QCOMPARE(combo.itemText(p), Q(LeerOpcion(k, p)));
+            }
+            QCOMPARE(combo.currentText(), QStringLiteral("¿?"));
+            QCOMPARE(combo.LeerPosicionLista(), PosicionLista{-1});
+            QVERIFY(combo.isEditable());
+        }
+        QCOMPARE(form_->Label1[4]->text(), QStringLiteral("Superficie del pie "));
+        QCOMPARE(form_->Command1->text(), QStringLiteral("Determinar"));
+        QVERIFY(form_->Label2->text().isEmpty());
+        QVERIFY(form_->LeerList1().isEmpty());
+    }
+
+    void Geometria() {
+        QCOMPARE(form_->centralWidget()->size(), QSize(744, 431));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
+        // Algunas posiciones calculadas a mano desde los twips.
+        QCOMPARE(form_->Combo1[11]->geometry(), QRect(382, 264, 345, 21));
+        QCOMPARE(form_->Label1[0]->geometry(), QRect(18, 8, 241, 17));
+        QCOMPARE(form_->Command1->geometry(), QRect(324, 298, 97, 25));
+        QCOMPARE(form_->Label2->geometry(), QRect(195, 328, 353, 17));
+        QCOMPARE(form_->List1->geometry(), QRect(192, 344, 361, 67));
+
+        QList<QWidget*> controles{form_->Command1, form_->Label2, form_->List1};
+        for (std::size_t k = 0; k < form_->Combo1.size(); ++k) {
+            QCOMPARE(form_->Label1[k]->geometry(), TwipsAPixeles(kGeometriaCaracteristicas[k].Label1));
+            QCOMPARE(form_->Combo1[k]->geometry(), TwipsAPixeles(kGeometriaCaracteristicas[k].Combo1));
+            controles << form_->Label1[k] << form_->Combo1[k];
+        }
+        const QRect cliente = form_->centralWidget()->rect();
+        for (QWidget* a : controles) {
+            QVERIFY2(cliente.contains(a->geometry()), qPrintable(a->objectName()));
+            for (QWidget* b : controles) {
+                // El diseño solo solapa 15 twips (1 píxel) de una leyenda con el control de debajo.
+                const QRect cruce = a->geometry() & b->geometry();
+                if (a != b && !cruce.isEmpty()) {
+                    QCOMPARE(cruce.height(), 1);
+                    QVERIFY(qobject_cast<QLabel*>(a) != nullptr || qobject_cast<QLabel*>(b) != nullptr);
+                }
+            }
+        }
+    }
+
+    void ColoresYFuentes() {
+        const QStringList familias{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"};
+        for (std::size_t k = 0; k < form_->Combo1.size(); ++k) {
+            QCOMPARE(form_->Label1[k]->palette().color(QPalette::WindowText), QColor(64, 0, 0));
+            QVERIFY(form_->Label1[k]->font().bold());
+            QVERIFY(!form_->Label1[k]->autoFillBackground());
+            ComboRespuesta& combo = *form_->Combo1[k];
+            QCOMPARE(combo.palette().color(QPalette::Text), QColor(64, 0, 0));
+            QCOMPARE(combo.palette().color(QPalette::Base), QColor(224, 224, 224));
+            QCOMPARE(combo.view()->palette().color(QPalette::Text), QColor(64, 0, 0));
+            QVERIFY(!combo.font().bold());
+            QCOMPARE(combo.font().pointSizeF(), 8.25);
+        }
+        QCOMPARE(form_->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QCOMPARE(form_->List1->palette().color(QPalette::Text), QColor(0, 0, 192));
+        QVERIFY(form_->Label2->font().bold() && form_->List1->font().bold());
+        QVERIFY(!form_->Command1->font().bold());
+        QVERIFY(familias.contains(QFontInfo(form_->Label2->font()).family()));
+        QCOMPARE(QFontInfo(form_->Label2->font()).pointSizeF(), 8.25);
+        // Los colores se pintan de verdad, no solo están en la paleta.
+        QCOMPARE(PixelCentral(*form_->Combo1[0]), QColor(224, 224, 224));
+        QCOMPARE(PixelCentral(*form_->List1), QColor(255, 255, 255));
+        QCOMPARE(PixelCentral(*form_->centralWidget()), QColor(226, 219, 209));
+    }
+
+    void TabulacionYFocoInicial() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(QApplication::focusWidget(), form_->Command1);
+        QList<QWidget*> esperado{form_->List1};
+        for (ComboRespuesta* combo : form_->Combo1) {
+            esperado << combo;
+        }
+        esperado << form_->Command1;
+        for (QWidget* siguiente : esperado) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* foco = QApplication::focusWidget();
+            if (qobject_cast<QLineEdit*>(foco) != nullptr) {
+                foco = foco->parentWidget();
+            }
+            QCOMPARE(foco, siguiente);
+        }
+        for (QLabel* etiqueta : form_->Label1) {
+            QCOMPARE(etiqueta->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void Accesibilidad() {
+        for (std::size_t k = 0; k < form_->Combo1.size(); ++k) {
+            QCOMPARE(form_->Label1[k]->buddy(), form_->Combo1[k]);
+            QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(form_->Combo1[k]);
+            QVERIFY(interfaz != nullptr);
+            // En Linux el nombre es el texto y la leyenda llega por la relación "Label".
+            const auto relaciones = interfaz->relations(QAccessible::Label);
+            QCOMPARE(relaciones.size(), 1);
+            QCOMPARE(relaciones[0].first->object(), form_->Label1[k]);
+            QCOMPARE(form_->Combo1[k]->accessibleName(), form_->Label1[k]->text());
+        }
+        QVERIFY(!form_->List1->accessibleName().isEmpty());
+        QVERIFY(!form_->Label2->accessibleName().isEmpty());
+    }
+
+    void BusquedaSinRespuestasYRepetida() {
+        for (int iVez = 0; iVez < 2; ++iVez) {
+            form_->Command1->click();
+            QCOMPARE(form_->LeerList1(), kTodas);
+            QCOMPARE(form_->Label2->text(), kResumenTodas);
+        }
+        QVERIFY(avisos_.mostrados.empty());
+    }
+
+    void RespuestasElegidasConTecladoYLista() {
+        ElegirConTeclado(*form_->Combo1[0], 2);
+        QCOMPARE(form_->Combo1[0]->LeerPosicionLista(), PosicionLista{2});
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), QStringList{"Tricholoma terreum"});
+        QCOMPARE(form_->Label2->text(), QString::fromUtf8("Hay 1 sóla especie con esas características : "));
+
+        // Elegir "¿?" vale lo mismo que no elegir nada.
+        form_->Combo1[0]->setCurrentIndex(0);
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), kTodas);
+
+        // Con la lista desplegada y el ratón.
+        ComboRespuesta& combo = *form_->Combo1[11];
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        combo.showPopup();
+        QAbstractItemView* lista = combo.view();
+        QTRY_VERIFY(lista->isVisible());
+        const QRect fila = lista->visualRect(lista->model()->index(2, 0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
+        QTRY_VERIFY(!lista->isVisible());
+        QCOMPARE(combo.LeerPosicionLista(), PosicionLista{2});
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), QStringList{"Tricholoma terreum"});
+    }
+
+    void SinConcordanciaYDespuesExito() {
+        ElegirConTeclado(*form_->Combo1[0], 4);
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), QStringList{kAviso});
+        QVERIFY(form_->Label2->text().isEmpty());
+        form_->Combo1[0]->setCurrentIndex(1);
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), QStringList{"Tricholoma album"});
+    }
+
+    void LoEscritoNoEsRespuesta() {
+        ComboRespuesta& combo = *form_->Combo1[0];
+        ElegirConTeclado(combo, 3);
+        combo.lineEdit()->selectAll();
+        QTest::keyClicks(combo.lineEdit(), QStringLiteral("convexa"));
+        QCOMPARE(combo.LeerPosicionLista(), PosicionLista{-1});
+        QCOMPARE(combo.currentText(), QStringLiteral("convexa"));
+        QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+        form_->Command1->setFocus();
+        QCOMPARE(combo.LeerPosicionLista(), PosicionLista{-1});
+        QCOMPARE(combo.count(), ContarOpciones(0));
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), kTodas);
+    }
+
+    void IntroYEspacioSobreElBoton() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            form_->Combo1[0]->setCurrentIndex(1);
+            form_->Command1->click();
+            form_->Combo1[0]->setCurrentIndex(0);
+            form_->Command1->setFocus();
+            QTest::keyClick(form_->Command1, tecla);
+            QCOMPARE(form_->LeerList1(), kTodas);
+        }
+    }
+
+    void AcercaDe() {
+        form_->Command1->click();
+        form_->about->trigger();
+        QCOMPARE(avisos_.mostrados.size(), std::size_t{1});
+        const AvisoMostrado& aviso = avisos_.mostrados[0];
+        QVERIFY(!aviso.bExclamacion);
+        QCOMPARE(aviso.sTitulo, std::string("  Acerca de.."));
+        QCOMPARE(aviso.sTexto,
+                 std::string("\r Velorin 1.0\r\n Programa dise\xC3\xB1" "ado y escrito por Quimarde       "));
+        QCOMPARE(form_->LeerList1(), kTodas);
+        QCOMPARE(form_->Label2->text(), kResumenTodas);
+    }
+
+    void FicheroIlegibleDuranteLaBusqueda() {
+        form_->Command1->click();
+        carpeta_->BorrarCodigos();
+        bool bListaVacia = false;
+        avisos_.espia = [&] { bListaVacia = form_->LeerList1().isEmpty() && form_->Label2->text().isEmpty(); };
+        form_->Command1->click();
+        QVERIFY(bListaVacia);
+        QVERIFY(form_->LeerList1().isEmpty());
+        QVERIFY(form_->Label2->text().isEmpty());
+        QCOMPARE(avisos_.mostrados.size(), std::size_t{1});
+        QVERIFY(avisos_.mostrados[0].bExclamacion);
+        QCOMPARE(avisos_.mostrados[0].sTitulo, std::string(" Atenci\xC3\xB3n"));
+        QCOMPARE(avisos_.mostrados[0].sTexto, RedactarMensajeFichero("codigos.dat"));
+        // El programa sigue y la pulsación siguiente vuelve a leer el fichero.
+        carpeta_->EscribirCodigos(kCodigos);
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), kTodas);
+    }
+};
+
+} // namespace velorin::pruebas
+
+QTEST_MAIN(velorin::pruebas::PruebasForm1)
+#include "Form1_test.moc"

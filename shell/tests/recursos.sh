@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Comprueba el registro de versión de Windows, la entrada de escritorio y los metadatos.
+set -euo pipefail
+recursos=$1
+trabajo=$(mktemp -d)
+trap 'rm -rf "$trabajo"' EXIT
+
+x86_64-w64-mingw32-windres --preprocessor=cpp -I "$recursos" "$recursos/velorin.rc" -O coff \
+  -o "$trabajo/velorin.o"
+x86_64-w64-mingw32-windres -i "$trabajo/velorin.o" -O rc > "$trabajo/velorin.rc"
+fallos=0
+for esperado in \
+  'FILEVERSION 1, 0, 0, 0' 'PRODUCTVERSION 1, 0, 0, 0' 'BLOCK "0C0A04E4"' \
+  'VALUE "FileVersion", "1.00"' 'VALUE "ProductVersion", "1.00"' 'VALUE "ProductName", "Project1"' \
+  'VALUE "InternalName", "velorin"' 'VALUE "OriginalFilename", "velorin.exe"' \
+  'VALUE "Translation", 0xc0a, 1252' 'LANGUAGE 10, 3' '/* RT_GROUP_ICON */'; do
+  if ! grep -qF "$esperado" "$trabajo/velorin.rc"; then
+    echo "falta en el recurso compilado: $esperado"
+    fallos=1
+  fi
+done
+# Un solo icono de 32 × 32 con 8 bits por píxel (256 colores).
+grep -qF '"\040\040\000\000", 1, 8,' "$trabajo/velorin.rc" || { echo "el icono no es 32x32 de 256 colores"; fallos=1; }
+
+desktop-file-validate "$recursos/es.velorin.Velorin.desktop"
+appstreamcli validate --no-net "$recursos/es.velorin.Velorin.metainfo.xml"
+exit $fallos
