@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStringList>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace velorin {
@@ -27,6 +30,12 @@ void PrepararAplicacion(QApplication& aplicacion) {
     aplicacion.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(CrearFuente(false));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorin/velorin.png")));
+    // Los textos propios de Qt (menús contextuales, botones) en español, si están instalados.
+    auto* traductor = new QTranslator(&aplicacion);
+    if (traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(traductor);
+    }
 }
 
 void PintarControl(QWidget& control, const QColor& texto, const QColor& fondo) {

@@ -1,5 +1,7 @@
 #include "AvisosQt.h"
 
+#include <QAbstractButton>
+
 namespace velorin {
 
 QString PrepararTextoAviso(std::string_view sTexto) {
@@ -23,6 +25,9 @@ void AvisosQt::Mostrar(QMessageBox::Icon icono, std::string_view sTitulo, std::s
                      QString::fromUtf8(sTitulo.data(), static_cast<qsizetype>(sTitulo.size())),
                      PrepararTextoAviso(sTexto), QMessageBox::Ok, padre);
     caja.setTextFormat(Qt::PlainText);
+    // El texto se puede seleccionar y copiar, para citarlo al pedir ayuda.
+    caja.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
 }
 

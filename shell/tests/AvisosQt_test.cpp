@@ -18,6 +18,7 @@ class PruebasAvisosQt : public QObject {
         QString sTexto;
         QMessageBox::Icon icono = QMessageBox::NoIcon;
         int iBotones = 0;
+        QString sBoton;
         bool bModal = false;
     };
 
@@ -27,7 +28,8 @@ class PruebasAvisosQt : public QObject {
             auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(caja != nullptr);
             vista = {caja->windowTitle(), caja->text(), caja->icon(),
-                     static_cast<int>(caja->buttons().size()), caja->isModal()};
+                     static_cast<int>(caja->buttons().size()), caja->button(QMessageBox::Ok)->text(),
+                     caja->isModal()};
             caja->button(QMessageBox::Ok)->click();
         });
         mostrar();
@@ -44,6 +46,7 @@ private slots:
                                                  "Quimarde       "));
         QCOMPARE(vista.icono, QMessageBox::Information);
         QCOMPARE(vista.iBotones, 1);
+        QCOMPARE(vista.sBoton, QStringLiteral("Aceptar"));
         QVERIFY(vista.bModal);
     }
 

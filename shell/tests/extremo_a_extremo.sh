@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Procesos reales bajo Xvfb con openbox, guiados con xdotool.
+# Uso: extremo_a_extremo.sh RUTA_VELORIN RUTA_CODIGOS
+set -uo pipefail
+ejecutable=$1
+codigos=$2
+trabajo=$(mktemp -d)
+pids_propios=()
+fallos=0
+
+terminar() {
+  for pid in "${pids_propios[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$trabajo"
+}
+trap terminar EXIT
+
+fallo() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+correcto() { echo "ok: $*"; }
+
+# Pantalla virtual propia, con el primer número libre, y un gestor de ventanas.
+exec {fd_pantalla}<> <(:)
+Xvfb -displayfd "$fd_pantalla" -screen 0 1280x1024x24 -nolisten tcp > "$trabajo/xvfb.log" 2>&1 &
+pids_propios+=($!)
+read -r -t 20 numero <&"$fd_pantalla" || { echo "Xvfb no arrancó"; cat "$trabajo/xvfb.log"; exit 1; }
+export DISPLAY=":$numero"
+# openbox ejecuta --startup cuando ya gestiona ventanas.
+openbox --startup "touch $trabajo/openbox-listo" > "$trabajo/openbox.log" 2>&1 &
+pids_propios+=($!)
+timeout 20 bash -c "until [[ -e $trabajo/openbox-listo ]]; do sleep 0.1; done" ||
+  { echo "openbox no arrancó"; cat "$trabajo/openbox.log"; exit 1; }
+unset QT_QPA_PLATFORM
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+
+# Una carpeta de programa con su copia del ejecutable y su carpeta de ejecución privada.
+preparar() { # carpeta nombre_ejecutable [sin_codigos|carpeta_codigos]
+  mkdir -p "$1/run" && chmod 700 "$1/run"
+  cp "$ejecutable" "$1/$2"
+  case "${3:-}" in
+    sin_codigos) ;;
+    carpeta_codigos) mkdir "$1/codigos.dat" ;;
+    *) cp "$codigos" "$1/codigos.dat" ;;
+  esac
+}
+
+arrancar() { # carpeta nombre_ejecutable -> deja el pid en $pid
+  (cd "$trabajo" && XDG_RUNTIME_DIR="$1/run" exec "$1/$2" > "$1/$2.log" 2>&1) &
+  pid=$!
+  pids_propios+=("$pid")
+}
+
+# Ventanas visibles del proceso cuyo título casa con la expresión regular.
+buscar_ventana() { # pid regex
+  xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 | grep .
+}
+
+esperar_ventana() { # pid regex, hasta 20 s
+  local i
+  for i in $(seq 100); do
+    buscar_ventana "$1" "$2" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Activa la ventana y le pulsa teclas de verdad (XTEST), como un usuario.
+pulsar() { # ventana teclas...
+  local ventana=$1
+  shift
+  timeout 5 xdotool windowactivate --sync "$ventana" > /dev/null 2>&1
+  sleep 0.2
+  xdotool key "$@"
+}
+
+estado_de() { # pid -> estado de salida, esperando hasta 20 s
+  local i
+  for i in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.2
+  done
+  wait "$1"
+}
+
+texto_de_caja() { # ventana -> su texto, seleccionado con el ratón y copiado con Ctrl+A, Ctrl+C
+  # xclip se queda sirviendo la selección: sin salidas abiertas para no retener a quien lo llama.
+  printf '' | xclip -selection clipboard > /dev/null 2>&1
+  local x y
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  timeout 5 xdotool windowactivate --sync "$1" > /dev/null 2>&1
+  xdotool mousemove $((x + 120)) $((y + 18)) click 1
+  sleep 0.2
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+pulsar_aceptar() { pulsar "$1" Return; }
+
+ventana_principal='^ Velorin 1\.0 \(beta\)$'
+
+# 1. Arranque desde otra carpeta de trabajo: la ventana aparece.
+uno="$trabajo/uno"
+preparar "$uno" velorin
+arrancar "$uno" velorin
+primero=$pid
+if ventana=$(esperar_ventana "$primero" "$ventana_principal"); then
+  correcto "arranca con otra carpeta de trabajo"
+else
+  fallo "no se ve la ventana principal"; cat "$uno/velorin.log"
+fi
+
+# 2. Segunda instancia, con otro nombre de ejecutable: aviso "Atención", estado 2, la primera sigue.
+cp "$ejecutable" "$uno/otra-velorin"
+arrancar "$uno" otra-velorin
+segundo=$pid
+if caja=$(esperar_ventana "$segundo" '^Atención$'); then
+  texto=$(texto_de_caja "$caja")
+  if grep -qF ' ¡otra-velorin.exe ya está en ejecución ! ' <<<"$texto"; then
+    correcto "el aviso nombra al ejecutable"
+  else
+    fallo "texto del aviso de instancia: $texto"
+  fi
+  if buscar_ventana "$segundo" "$ventana_principal" > /dev/null; then
+    fallo "la segunda instancia muestra ventana principal"
+  fi
+  pulsar_aceptar "$caja"
+  estado_de "$segundo"; estado=$?
+  [[ $estado -eq 2 ]] && correcto "segunda instancia termina con 2" || fallo "segunda instancia terminó con $estado"
+else
+  fallo "no aparece el aviso de instancia"
+fi
+kill -0 "$primero" 2>/dev/null && correcto "la primera sigue en marcha" || fallo "la primera terminó"
+
+# 3. Cierre normal con Alt+F4: estado 0.
+pulsar "$ventana" alt+F4
+estado_de "$primero"; estado=$?
+[[ $estado -eq 0 ]] && correcto "cierre normal con 0" || fallo "el cierre normal terminó con $estado"
+
+# 4. Sin fichero de códigos, o con una carpeta en su lugar: aviso " Atención", ninguna ventana, 1.
+for caso in sin_codigos carpeta_codigos; do
+  carpeta="$trabajo/$caso"
+  preparar "$carpeta" velorin "$caso"
+  arrancar "$carpeta" velorin
+  if caja=$(esperar_ventana "$pid" '^ Atención$'); then
+    texto=$(texto_de_caja "$caja")
+    grep -qF '"codigos.dat" no existe' <<<"$texto" && correcto "$caso: el aviso nombra el fichero" || fallo "$caso: texto del aviso: $texto"
+    if buscar_ventana "$pid" "$ventana_principal" > /dev/null; then
+      fallo "$caso: se ve la ventana principal"
+    fi
+    pulsar_aceptar "$caja"
+    estado_de "$pid"; estado=$?
+    [[ $estado -eq 1 ]] && correcto "$caso: termina con 1" || fallo "$caso: terminó con $estado"
+  else
+    fallo "$caso: no aparece el aviso del fichero"
+  fi
+done
+
+# 5. Tras kill -9 de una instancia, la siguiente arranca.
+arrancar "$uno" velorin
+if esperar_ventana "$pid" "$ventana_principal" >/dev/null; then
+  kill -9 "$pid"; wait "$pid" 2>/dev/null
+  arrancar "$uno" velorin
+  esperar_ventana "$pid" "$ventana_principal" >/dev/null &&
+    correcto "arranca tras kill -9" || fallo "no arranca tras kill -9"
+  kill -9 "$pid"
+else
+  fallo "no arranca la instancia para kill -9"
+fi
+
+echo "$fallos fallos"
+exit $((fallos > 0))
