@@ -167,5 +167,12 @@ else
   fallo "no arranca la instancia para kill -9"
 fi
 
+# 6. Por un enlace simbólico desde otra carpeta: el fichero de códigos es el del ejecutable real.
+mkdir -p "$trabajo/enlace/run" && chmod 700 "$trabajo/enlace/run"
+ln -s "$uno/velorin" "$trabajo/enlace/velorin"
+arrancar "$trabajo/enlace" velorin
+esperar_ventana "$pid" "$ventana_principal" > /dev/null &&
+  correcto "arranca por un enlace simbólico" || fallo "no arranca por un enlace simbólico"
+
 echo "$fallos fallos"
 exit $((fallos > 0))
