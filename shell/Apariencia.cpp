@@ -10,7 +10,15 @@
 #include <QTranslator>
 #include <QWidget>
 
+// Los recursos de una biblioteca estática se registran a mano (fuera de todo espacio de nombres).
+static void RegistrarRecursos() { Q_INIT_RESOURCE(velorin); }
+
 namespace velorin {
+
+QIcon CrearIcono() {
+    RegistrarRecursos();
+    return QIcon(QStringLiteral(":/velorin/velorin.png"));
+}
 
 QFont CrearFuente(bool bNegrita) {
     QFont fuente;
@@ -29,7 +37,7 @@ void PrepararAplicacion(QApplication& aplicacion) {
     // El estilo nativo de Windows no pinta la paleta de un desplegable; Fusion sí.
     aplicacion.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(CrearFuente(false));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velorin/velorin.png")));
+    QApplication::setWindowIcon(CrearIcono());
     // Los textos propios de Qt (menús contextuales, botones) en español, si están instalados.
     auto* traductor = new QTranslator(&aplicacion);
     if (traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QApplication;
 class QWidget;
@@ -15,6 +16,9 @@ inline const QColor kBlanco(255, 255, 255);
 inline const QColor kFondoVentana(226, 219, 209);
 
 inline constexpr double dPuntosFuente = 8.25;
+
+// El icono del programa: 32 × 32, el mismo dibujo que el del ejecutable.
+QIcon CrearIcono();
 
 // "MS Sans Serif" 8,25 puntos o, si falta, la sans serif más próxima.
 QFont CrearFuente(bool bNegrita);

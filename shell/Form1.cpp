@@ -53,6 +53,7 @@ Form1::Form1(Plataforma& plataforma, Avisos& avisos, QWidget* padre)
     : QMainWindow(padre), plataforma_(plataforma), avisos_(avisos) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Texto(sTituloVentana));
+    setWindowIcon(CrearIcono());
     // Sin marco que cambie el tamaño ni botón de maximizar; sí el de cerrar.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

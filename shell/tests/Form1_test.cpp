@@ -73,6 +73,7 @@ private slots:
 
     void TextosYEstadoInicial() {
         QCOMPARE(form_->windowTitle(), QStringLiteral(" Velorin 1.0 (beta)"));
+        QCOMPARE(form_->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         const QList<QAction*> menu = form_->menuBar()->actions();
         QCOMPARE(menu.size(), 1);
         QCOMPARE(menu[0], form_->about);
