@@ -98,6 +98,23 @@ pulsar_aceptar() { pulsar "$1" Return; }
 
 ventana_principal='^ Velorin 1\.0 \(beta\)$'
 
+# Una guardia de arranque: su aviso con título y texto, ninguna ventana principal, su estado.
+comprobar_guardia() { # pid caso título_regex texto_esperado estado_esperado
+  local caja texto estado
+  if ! caja=$(esperar_ventana "$1" "$3"); then
+    fallo "$2: no aparece el aviso"
+    return
+  fi
+  texto=$(texto_de_caja "$caja")
+  grep -qF "$4" <<<"$texto" && correcto "$2: el aviso dice «$4»" || fallo "$2: texto del aviso: $texto"
+  if buscar_ventana "$1" "$ventana_principal" > /dev/null; then
+    fallo "$2: se ve la ventana principal"
+  fi
+  pulsar_aceptar "$caja"
+  estado_de "$1"; estado=$?
+  [[ $estado -eq $5 ]] && correcto "$2: termina con $5" || fallo "$2: terminó con $estado"
+}
+
 # 1. Arranque desde otra carpeta de trabajo: la ventana aparece.
 uno="$trabajo/uno"
 preparar "$uno" velorin
@@ -112,23 +129,7 @@ fi
 # 2. Segunda instancia, con otro nombre de ejecutable: aviso "Atención", estado 2, la primera sigue.
 cp "$ejecutable" "$uno/otra-velorin"
 arrancar "$uno" otra-velorin
-segundo=$pid
-if caja=$(esperar_ventana "$segundo" '^Atención$'); then
-  texto=$(texto_de_caja "$caja")
-  if grep -qF ' ¡otra-velorin.exe ya está en ejecución ! ' <<<"$texto"; then
-    correcto "el aviso nombra al ejecutable"
-  else
-    fallo "texto del aviso de instancia: $texto"
-  fi
-  if buscar_ventana "$segundo" "$ventana_principal" > /dev/null; then
-    fallo "la segunda instancia muestra ventana principal"
-  fi
-  pulsar_aceptar "$caja"
-  estado_de "$segundo"; estado=$?
-  [[ $estado -eq 2 ]] && correcto "segunda instancia termina con 2" || fallo "segunda instancia terminó con $estado"
-else
-  fallo "no aparece el aviso de instancia"
-fi
+comprobar_guardia "$pid" 'segunda instancia' '^Atención$' ' ¡otra-velorin.exe ya está en ejecución ! ' 2
 kill -0 "$primero" 2>/dev/null && correcto "la primera sigue en marcha" || fallo "la primera terminó"
 
 # 3. Cierre normal con Alt+F4: estado 0.
@@ -141,18 +142,7 @@ for caso in sin_codigos carpeta_codigos; do
   carpeta="$trabajo/$caso"
   preparar "$carpeta" velorin "$caso"
   arrancar "$carpeta" velorin
-  if caja=$(esperar_ventana "$pid" '^ Atención$'); then
-    texto=$(texto_de_caja "$caja")
-    grep -qF '"codigos.dat" no existe' <<<"$texto" && correcto "$caso: el aviso nombra el fichero" || fallo "$caso: texto del aviso: $texto"
-    if buscar_ventana "$pid" "$ventana_principal" > /dev/null; then
-      fallo "$caso: se ve la ventana principal"
-    fi
-    pulsar_aceptar "$caja"
-    estado_de "$pid"; estado=$?
-    [[ $estado -eq 1 ]] && correcto "$caso: termina con 1" || fallo "$caso: terminó con $estado"
-  else
-    fallo "$caso: no aparece el aviso del fichero"
-  fi
+  comprobar_guardia "$pid" "$caso" '^ Atención$' '"codigos.dat" no existe' 1
 done
 
 # 5. Tras kill -9 de una instancia, la siguiente arranca.
