@@ -1,19 +1,11 @@
 #include "velorin/BuscarEspecies.h"
 
-#include "velorin/Decodificacion.h"
-#include "velorin/LectorLineas.h"
+#include "velorin/LectorCodigos.h"
 #include "velorin/LineaCodigos.h"
 #include "velorin/Patron.h"
 
 namespace velorin {
 namespace {
-
-std::string_view QuitarMarcaUtf8(std::string_view sLinea) {
-    if (sLinea.starts_with(sMarcaUtf8)) {
-        sLinea.remove_prefix(sMarcaUtf8.size());
-    }
-    return sLinea;
-}
 
 ResultadoBusqueda ResultadoSinLectura(EstadoBusqueda estado) {
     ResultadoBusqueda resultado;
@@ -47,7 +39,7 @@ std::string RedactarResumen(std::size_t iEspecies) {
 
 ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::string& sRuta) {
     const PatronBusqueda patron(ConstruirPatron(aPosiciones));
-    LectorLineas lector(sRuta);
+    LectorCodigos lector(sRuta);
     if (!lector.Abierto()) {
         return ResultadoSinLectura(EstadoBusqueda::FicheroNoAbierto);
     }
@@ -55,12 +47,7 @@ ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::
     ResultadoBusqueda resultado;
     std::string_view sLinea;
     std::string sAuxiliar;
-    bool bPrimera = true;
     while (lector.LeerLinea(sLinea)) {
-        if (bPrimera) {
-            sLinea = QuitarMarcaUtf8(sLinea);
-            bPrimera = false;
-        }
         if (const std::optional<NombreLinea> nombre = AceptarLinea(patron, sLinea, sAuxiliar)) {
             AnadirSiNoRepite(resultado.Especies, *nombre, sAuxiliar);
         }

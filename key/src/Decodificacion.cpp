@@ -122,6 +122,18 @@ std::string DecodificarTexto(std::string_view sBytes) {
     return DecodificarWindows1252(sBytes);
 }
 
+char32_t LeerPuntoCodigo(std::string_view sCaracter) {
+    static constexpr std::uint8_t kMascaraPrimero[] = {0x7F, 0x1F, 0x0F, 0x07};
+    if (sCaracter.empty() || sCaracter.size() > 4) {
+        return 0;
+    }
+    char32_t cPunto = Byte(sCaracter[0]) & kMascaraPrimero[sCaracter.size() - 1];
+    for (std::size_t i = 1; i < sCaracter.size(); ++i) {
+        cPunto = (cPunto << 6) | (Byte(sCaracter[i]) & 0x3F);
+    }
+    return cPunto;
+}
+
 std::size_t LargoCaracterUtf8(char cPrimero) {
     const std::uint8_t b = Byte(cPrimero);
     if (b < 0x80) {

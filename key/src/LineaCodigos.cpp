@@ -1,38 +1,41 @@
 #include "velorin/LineaCodigos.h"
 
 #include <algorithm>
-#include <array>
 
 #include "velorin/Decodificacion.h"
 
 namespace velorin {
-namespace {
 
-// Un carácter no ASCII en una columna de código nunca iguala a un dígito.
-constexpr char cNoAscii = '\x80';
-
-} // namespace
-
-std::optional<NombreLinea> AceptarLineaNoAscii(const PatronBusqueda& patron,
-                                               std::string_view sBytes, std::string& sAuxiliar) {
+LineaDescompuesta DescomponerLinea(std::string_view sBytes, std::string& sAuxiliar) {
     sAuxiliar = DecodificarTexto(sBytes);
-    std::array<char, iColumnasCodigos> aCodigos{};
+    LineaDescompuesta linea;
     std::size_t iColumnas = 0;
     std::size_t iByte = 0;
     while (iColumnas < iColumnaNombre && iByte < sAuxiliar.size()) {
         const std::size_t iLargo = LargoCaracterUtf8(sAuxiliar[iByte]);
         if (iColumnas < iColumnasCodigos) {
-            aCodigos[iColumnas] = iLargo == 1 ? sAuxiliar[iByte] : cNoAscii;
+            linea.aCodigos[iColumnas] = iLargo == 1 ? sAuxiliar[iByte] : cNoAscii;
+        } else {
+            linea.cSeparador = LeerPuntoCodigo(std::string_view(sAuxiliar).substr(iByte, iLargo));
         }
         ++iColumnas;
         iByte += iLargo;
     }
-    const std::size_t iCodigos = std::min(iColumnas, iColumnasCodigos);
-    if (!patron.Coincide(std::string_view(aCodigos.data(), iCodigos)) ||
-        iColumnas < iColumnaNombre) {
+    linea.iCodigos = std::min(iColumnas, iColumnasCodigos);
+    linea.bTieneNombre = iColumnas == iColumnaNombre;
+    if (linea.bTieneNombre) {
+        linea.sNombre = std::string_view(sAuxiliar).substr(iByte);
+    }
+    return linea;
+}
+
+std::optional<NombreLinea> AceptarLineaNoAscii(const PatronBusqueda& patron,
+                                               std::string_view sBytes, std::string& sAuxiliar) {
+    const LineaDescompuesta linea = DescomponerLinea(sBytes, sAuxiliar);
+    if (!patron.Coincide(linea.LeerCodigos()) || !linea.bTieneNombre) {
         return std::nullopt;
     }
-    return NombreLinea{std::string_view(sAuxiliar).substr(iByte), true};
+    return NombreLinea{linea.sNombre, true};
 }
 
 std::string_view DecodificarNombre(const NombreLinea& nombre, std::string& sAuxiliar) {

@@ -22,6 +22,9 @@ std::string DecodificarWindows1252(std::string_view sBytes);
 // Una línea en UTF-8 se conserva; cualquier otra se lee como Windows-1252.
 std::string DecodificarTexto(std::string_view sBytes);
 
+// Punto de código del carácter UTF-8 válido que ocupa todo sCaracter.
+char32_t LeerPuntoCodigo(std::string_view sCaracter);
+
 // Bytes que ocupa el carácter UTF-8 que empieza con este byte (texto ya válido).
 std::size_t LargoCaracterUtf8(char cPrimero);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,24 @@ struct NombreLinea {
     std::string_view sTexto;
     bool bDecodificado;
 };
+
+// Un carácter no ASCII en una columna de código nunca iguala a un dígito.
+inline constexpr char cNoAscii = '\x80';
+
+// Una línea descompuesta en columnas de caracteres, tras decodificarla.
+struct LineaDescompuesta {
+    std::array<char, iColumnasCodigos> aCodigos{}; // no ASCII como cNoAscii
+    std::size_t iCodigos = 0;                      // menos de 12 si la línea es más corta
+    char32_t cSeparador = 0;                       // 0 si la línea no llega a la columna 13
+    bool bTieneNombre = false;                     // al menos 13 caracteres
+    std::string_view sNombre;                      // UTF-8, en sAuxiliar o en los bytes
+
+    std::string_view LeerCodigos() const { return {aCodigos.data(), iCodigos}; }
+};
+
+// Descompone cualquier línea (bytes sin terminador); la vista del nombre vale mientras
+// vivan sBytes y sAuxiliar.
+LineaDescompuesta DescomponerLinea(std::string_view sBytes, std::string& sAuxiliar);
 
 // Camino largo: alguna de las 13 primeras columnas no es ASCII.
 std::optional<NombreLinea> AceptarLineaNoAscii(const PatronBusqueda& patron,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "velorin/LectorLineas.h"
+
+namespace velorin {
+
+// Las líneas de un fichero de códigos, numeradas desde 1, sin la marca UTF-8 inicial.
+class LectorCodigos {
+public:
+    explicit LectorCodigos(const std::string& sRuta) : lector_(sRuta) {}
+
+    bool Abierto() const { return lector_.Abierto(); }
+    bool Fallido() const { return lector_.Fallido(); }
+    std::size_t LeerNumeroLinea() const { return iLinea_; }
+
+    // Bytes de la línea siguiente; la vista vale hasta la próxima llamada.
+    bool LeerLinea(std::string_view& sLinea);
+
+private:
+    LectorLineas lector_;
+    std::size_t iLinea_ = 0;
+};
+
+} // namespace velorin
