@@ -13,22 +13,33 @@ ResultadoBusqueda ResultadoSinLectura(EstadoBusqueda estado) {
     return resultado;
 }
 
-bool RepiteUltima(const std::vector<std::string>& especies, std::string_view sNombre) {
-    return !especies.empty() && especies.back() == sNombre;
-}
+// Las repeticiones se suprimen mirando solo al nombre anterior. Si los bytes ya coinciden
+// con él, que es UTF-8 válido, su decodificación también: no hace falta hacerla.
+class Resultado {
+public:
+    explicit Resultado(const std::function<void(std::string_view)>& anotar) : anotar_(anotar) {}
 
-// Las repeticiones se suprimen mirando solo a la entrada anterior. Si los bytes ya
-// coinciden con ella, que es UTF-8 válido, su decodificación también: no hace falta hacerla.
-void AnadirSiNoRepite(std::vector<std::string>& especies, const NombreLinea& nombre,
-                      std::string& sAuxiliar) {
-    if (RepiteUltima(especies, nombre.sTexto)) {
-        return;
+    void Anadir(const NombreLinea& nombre, std::string& sAuxiliar) {
+        if (Repite(nombre.sTexto)) {
+            return;
+        }
+        const std::string_view sNombre = DecodificarNombre(nombre, sAuxiliar);
+        if (!Repite(sNombre)) {
+            sUltimo_.assign(sNombre);
+            ++iEspecies_;
+            anotar_(sNombre);
+        }
     }
-    const std::string_view sNombre = DecodificarNombre(nombre, sAuxiliar);
-    if (!RepiteUltima(especies, sNombre)) {
-        especies.emplace_back(sNombre);
-    }
-}
+
+    std::size_t ContarEspecies() const { return iEspecies_; }
+
+private:
+    bool Repite(std::string_view sNombre) const { return iEspecies_ > 0 && sUltimo_ == sNombre; }
+
+    const std::function<void(std::string_view)>& anotar_;
+    std::string sUltimo_;
+    std::size_t iEspecies_ = 0;
+};
 
 } // namespace
 
@@ -37,26 +48,35 @@ std::string RedactarResumen(std::size_t iEspecies) {
            " con esas características : ";
 }
 
-ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::string& sRuta) {
+RecorridoBusqueda RecorrerResultado(const PosicionesLista& aPosiciones, const std::string& sRuta,
+                                    const std::function<void(std::string_view)>& anotar) {
     const PatronBusqueda patron(ConstruirPatron(aPosiciones));
     LectorCodigos lector(sRuta);
     if (!lector.Abierto()) {
-        return ResultadoSinLectura(EstadoBusqueda::FicheroNoAbierto);
+        return {EstadoBusqueda::FicheroNoAbierto, 0};
     }
-
-    ResultadoBusqueda resultado;
+    Resultado resultado(anotar);
     std::string_view sLinea;
     std::string sAuxiliar;
     while (lector.LeerLinea(sLinea)) {
         if (const std::optional<NombreLinea> nombre = AceptarLinea(patron, sLinea, sAuxiliar)) {
-            AnadirSiNoRepite(resultado.Especies, *nombre, sAuxiliar);
+            resultado.Anadir(*nombre, sAuxiliar);
         }
     }
     if (lector.Fallido()) {
-        return ResultadoSinLectura(EstadoBusqueda::FalloLectura);
+        return {EstadoBusqueda::FalloLectura, 0};
     }
+    return {EstadoBusqueda::Completa, resultado.ContarEspecies()};
+}
 
-    resultado.iEspecies = resultado.Especies.size();
+ResultadoBusqueda BuscarEspecies(const PosicionesLista& aPosiciones, const std::string& sRuta) {
+    ResultadoBusqueda resultado;
+    const RecorridoBusqueda recorrido = RecorrerResultado(
+        aPosiciones, sRuta, [&](std::string_view sNombre) { resultado.Especies.emplace_back(sNombre); });
+    if (recorrido.Estado != EstadoBusqueda::Completa) {
+        return ResultadoSinLectura(recorrido.Estado);
+    }
+    resultado.iEspecies = recorrido.iEspecies;
     if (resultado.iEspecies == 0) {
         resultado.Especies.emplace_back(sAvisoSinEspecies);
     } else {

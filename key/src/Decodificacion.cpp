@@ -14,19 +14,6 @@ constexpr std::array<char32_t, 32> kWindows1252{
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AnadirUtf8(std::string& sDestino, char32_t cPunto) {
-    if (cPunto < 0x80) {
-        sDestino.push_back(static_cast<char>(cPunto));
-    } else if (cPunto < 0x800) {
-        sDestino.push_back(static_cast<char>(0xC0 | (cPunto >> 6)));
-        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
-    } else {
-        sDestino.push_back(static_cast<char>(0xE0 | (cPunto >> 12)));
-        sDestino.push_back(static_cast<char>(0x80 | ((cPunto >> 6) & 0x3F)));
-        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
-    }
-}
-
 std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
 bool EsContinuacion(std::uint8_t b) { return (b & 0xC0) == 0x80; }
@@ -83,6 +70,24 @@ std::size_t SaltarAscii(std::string_view s, std::size_t i) {
 
 } // namespace
 
+void AnadirUtf8(std::string& sDestino, char32_t cPunto) {
+    if (cPunto < 0x80) {
+        sDestino.push_back(static_cast<char>(cPunto));
+    } else if (cPunto < 0x800) {
+        sDestino.push_back(static_cast<char>(0xC0 | (cPunto >> 6)));
+        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
+    } else if (cPunto < 0x10000) {
+        sDestino.push_back(static_cast<char>(0xE0 | (cPunto >> 12)));
+        sDestino.push_back(static_cast<char>(0x80 | ((cPunto >> 6) & 0x3F)));
+        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
+    } else {
+        sDestino.push_back(static_cast<char>(0xF0 | (cPunto >> 18)));
+        sDestino.push_back(static_cast<char>(0x80 | ((cPunto >> 12) & 0x3F)));
+        sDestino.push_back(static_cast<char>(0x80 | ((cPunto >> 6) & 0x3F)));
+        sDestino.push_back(static_cast<char>(0x80 | (cPunto & 0x3F)));
+    }
+}
+
 bool EsAscii(std::string_view sBytes) { return SaltarAscii(sBytes, 0) == sBytes.size(); }
 
 bool EsUtf8Valido(std::string_view sBytes) {
@@ -112,6 +117,19 @@ std::string DecodificarWindows1252(std::string_view sBytes) {
         }
     }
     return sTexto;
+}
+
+std::optional<char> CodificarWindows1252(char32_t cPunto) {
+    if (cPunto < 0x80 || (cPunto >= 0xA0 && cPunto <= 0xFF)) {
+        return static_cast<char>(cPunto);
+    }
+    for (std::size_t i = 0; i < kWindows1252.size(); ++i) {
+        // Los controles C1 que ocupan los bytes sin definir no se escriben.
+        if (kWindows1252[i] == cPunto && cPunto > 0x9F) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string DecodificarTexto(std::string_view sBytes) {

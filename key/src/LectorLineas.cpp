@@ -37,7 +37,7 @@ bool LectorLineas::SaltarLfPendiente() {
     return true;
 }
 
-bool LectorLineas::LeerLinea(std::string_view& sLinea) {
+bool LectorLineas::LeerLineaPartida(std::string_view& sLinea) {
     // La prueba del final va antes de cada lectura: el terminador final no abre otra línea.
     if (!SaltarLfPendiente()) {
         return false;

@@ -48,5 +48,17 @@ TEST(Decodificacion, CadaByteDe0x80A0xFFDaUnCaracter) {
     }
 }
 
+TEST(Decodificacion, CodificarEsLaInversaSalvoLosBytesSinDefinir) {
+    for (int b = 0; b <= 0xFF; ++b) {
+        const std::string sTexto = DecodificarWindows1252(std::string(1, static_cast<char>(b)));
+        const char32_t cPunto = LeerPuntoCodigo(sTexto);
+        const bool bSinDefinir = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        EXPECT_EQ(CodificarWindows1252(cPunto),
+                  bSinDefinir ? std::nullopt : std::optional<char>(static_cast<char>(b)))
+            << "byte " << b;
+    }
+    EXPECT_EQ(CodificarWindows1252(U'\u0142'), std::nullopt); // ł
+}
+
 } // namespace
 } // namespace velorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ struct ResultadoBusqueda {
     std::string sResumen;              // el texto para Label2
     std::size_t iEspecies = 0;         // nombres añadidos (0 con el aviso de que no hay ninguna)
 };
+
+// Lo que deja un recorrido: si el fichero se leyó entero y cuántos nombres dio.
+struct RecorridoBusqueda {
+    EstadoBusqueda Estado = EstadoBusqueda::Completa;
+    std::size_t iEspecies = 0;
+};
+
+// Da a anotar, en orden, cada nombre de la lista de resultados (sin el aviso de que no hay
+// ninguna). Si el fichero no se lee entero, lo ya anotado no vale: el estado lo dice.
+RecorridoBusqueda RecorrerResultado(const PosicionesLista& aPosiciones, const std::string& sRuta,
+                                    const std::function<void(std::string_view)>& anotar);
 
 // "Hay N sóla especie|especies con esas características : "
 std::string RedactarResumen(std::size_t iEspecies);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,14 @@ bool EsUtf8Multibyte(std::string_view sBytes);
 // Windows-1252 a UTF-8; los cinco bytes sin definir dan el control C1 del mismo valor.
 std::string DecodificarWindows1252(std::string_view sBytes);
 
+// Byte de Windows-1252 de un punto de código, si lo tiene (los cinco sin definir, no).
+std::optional<char> CodificarWindows1252(char32_t cPunto);
+
 // Una línea en UTF-8 se conserva; cualquier otra se lee como Windows-1252.
 std::string DecodificarTexto(std::string_view sBytes);
+
+// Añade el punto de código en UTF-8.
+void AnadirUtf8(std::string& sDestino, char32_t cPunto);
 
 // Punto de código del carácter UTF-8 válido que ocupa todo sCaracter.
 char32_t LeerPuntoCodigo(std::string_view sCaracter);

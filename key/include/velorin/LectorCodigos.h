@@ -18,9 +18,19 @@ public:
     std::size_t LeerNumeroLinea() const { return iLinea_; }
 
     // Bytes de la línea siguiente; la vista vale hasta la próxima llamada.
-    bool LeerLinea(std::string_view& sLinea);
+    bool LeerLinea(std::string_view& sLinea) {
+        if (!lector_.LeerLinea(sLinea)) {
+            return false;
+        }
+        if (++iLinea_ == 1) {
+            QuitarMarcaUtf8(sLinea);
+        }
+        return true;
+    }
 
 private:
+    static void QuitarMarcaUtf8(std::string_view& sLinea);
+
     LectorLineas lector_;
     std::size_t iLinea_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace velorin {
 // Una línea termina en CR LF o en un CR solo; un LF solo es un carácter más.
 class LectorLineas {
 public:
-    static constexpr std::size_t iTamanoBufer = 256 * 1024;
+    static constexpr std::size_t iTamanoBufer = 64 * 1024; // cabe en la caché L2 con lo que se lee de él
 
     explicit LectorLineas(const std::string& sRuta);
 
@@ -22,9 +23,27 @@ public:
 
     // Siguiente línea sin su terminador; la vista vale hasta la próxima llamada.
     // Devuelve false al final del fichero o tras un fallo de lectura.
-    bool LeerLinea(std::string_view& sLinea);
+    bool LeerLinea(std::string_view& sLinea) {
+        // Camino corto: la línea entera está en el búfer.
+        if (bLfPendiente_ && iPosicion_ < iFin_) {
+            bLfPendiente_ = false;
+            iPosicion_ += bufer_[iPosicion_] == '\n' ? 1 : 0;
+        }
+        if (!bLfPendiente_ && iPosicion_ < iFin_) {
+            const char* pInicio = bufer_.data() + iPosicion_;
+            const auto* pCr = static_cast<const char*>(std::memchr(pInicio, '\r', iFin_ - iPosicion_));
+            if (pCr != nullptr) {
+                sLinea = std::string_view(pInicio, static_cast<std::size_t>(pCr - pInicio));
+                iPosicion_ += sLinea.size() + 1;
+                bLfPendiente_ = true;
+                return true;
+            }
+        }
+        return LeerLineaPartida(sLinea);
+    }
 
 private:
+    bool LeerLineaPartida(std::string_view& sLinea);
     bool Rellenar();
     bool SaltarLfPendiente();
 

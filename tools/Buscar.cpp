@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "Especies.h"
+#include "Ordenes.h"
+#include "Respuestas.h"
+#include "velorin/BuscarEspecies.h"
+#include "velorin/Patron.h"
+
+namespace velorin::herramienta {
+namespace {
+
+// Una especie que falla en pocas respuestas: sus líneas más próximas y en qué fallan.
+struct CasiCoincidencia {
+    std::string sNombre;
+    std::size_t iOrden = 0;
+    int iFallos = 0;
+    OpcionesEspecie aDistintas{}; // opciones de las líneas más próximas, donde fallan
+};
+
+int ContarFallos(std::string_view sPatron, const LineaDescompuesta& linea) {
+    int iFallos = 0;
+    for (std::size_t j = 0; j < sPatron.size(); ++j) {
+        iFallos += sPatron[j] != '*' && linea.aCodigos[j] != sPatron[j] ? 1 : 0;
+    }
+    return iFallos;
+}
+
+void AnotarFallos(CasiCoincidencia& casi, std::string_view sPatron, const LineaDescompuesta& linea) {
+    for (int k = 0; k < NumeroCaracteristicas; ++k) {
+        const auto j = static_cast<std::size_t>(k);
+        if (sPatron[j] != '*' && linea.aCodigos[j] != sPatron[j]) {
+            casi.aDistintas[j] |= BitDeCodigo(k, linea.aCodigos[j]);
+        }
+    }
+}
+
+// Especies que fallan en 1 a iTolerancia respuestas, la más próxima primero.
+std::optional<std::vector<CasiCoincidencia>> BuscarCasiCoincidencias(const std::string& sRuta,
+                                                                     std::string_view sPatron,
+                                                                     int iTolerancia) {
+    std::vector<CasiCoincidencia> especies;
+    std::unordered_map<std::string, std::size_t> indices;
+    const bool bLeido = RecorrerLineasConNombre(sRuta, [&](std::size_t, const LineaDescompuesta& linea) {
+        const int iFallos = ContarFallos(sPatron, linea);
+        const auto [it, bNueva] = indices.try_emplace(std::string(linea.sNombre), especies.size());
+        if (bNueva) {
+            especies.push_back({it->first, especies.size(), iFallos, {}});
+        }
+        CasiCoincidencia& casi = especies[it->second];
+        if (iFallos < casi.iFallos) {
+            casi.iFallos = iFallos;
+            casi.aDistintas = {};
+        }
+        if (iFallos == casi.iFallos) {
+            AnotarFallos(casi, sPatron, linea);
+        }
+    });
+    if (!bLeido) {
+        return std::nullopt;
+    }
+    std::erase_if(especies, [&](const CasiCoincidencia& casi) {
+        return casi.iFallos == 0 || casi.iFallos > iTolerancia;
+    });
+    std::ranges::stable_sort(especies, {}, &CasiCoincidencia::iFallos);
+    return especies;
+}
+
+struct DiferenciaCasi {
+    int k;
+    std::string sRespuesta;
+    std::string sTiene;
+};
+
+std::vector<DiferenciaCasi> Diferencias(const CasiCoincidencia& casi, const PosicionesLista& aPosiciones) {
+    std::vector<DiferenciaCasi> diferencias;
+    for (int k = 0; k < NumeroCaracteristicas; ++k) {
+        const auto j = static_cast<std::size_t>(k);
+        if (casi.aDistintas[j] != 0) {
+            diferencias.push_back({k, std::string(LeerOpcion(k, aPosiciones[j])),
+                                   DescribirOpciones(k, casi.aDistintas[j])});
+        }
+    }
+    return diferencias;
+}
+
+// La lista y el resumen en un solo bloque, sin guardar cada nombre aparte: puede haber
+// cientos de miles. Nada si el fichero no se leyó entero.
+std::optional<std::string> RedactarTexto(const PosicionesLista& aPosiciones, const std::string& sFichero) {
+    std::string sTexto;
+    const RecorridoBusqueda recorrido = RecorrerResultado(
+        aPosiciones, sFichero, [&](std::string_view sNombre) { sTexto.append(sNombre).push_back('\n'); });
+    if (recorrido.Estado != EstadoBusqueda::Completa) {
+        return std::nullopt;
+    }
+    if (recorrido.iEspecies == 0) {
+        sTexto.append(sAvisoSinEspecies).append("\n\n");
+    } else {
+        sTexto.append(RedactarResumen(recorrido.iEspecies)).push_back('\n');
+    }
+    return sTexto;
+}
+
+void EscribirCasiTexto(const std::vector<CasiCoincidencia>& casi, int iTolerancia,
+                       const PosicionesLista& aPosiciones, std::ostream& salida) {
+    salida << "\nCasi concuerdan (fallan en 1 a " << iTolerancia << " respuestas): " << casi.size()
+           << "\n";
+    for (const CasiCoincidencia& especie : casi) {
+        salida << especie.sNombre << " (falla en " << especie.iFallos << ")\n";
+        for (const DiferenciaCasi& diferencia : Diferencias(especie, aPosiciones)) {
+            salida << "    " << LeerTitulo(diferencia.k) << ": tiene " << diferencia.sTiene
+                   << " en vez de «" << diferencia.sRespuesta << "»\n";
+        }
+    }
+}
+
+nlohmann::json CasiJson(const std::vector<CasiCoincidencia>& casi, const PosicionesLista& aPosiciones) {
+    nlohmann::json lista = nlohmann::json::array();
+    for (const CasiCoincidencia& especie : casi) {
+        nlohmann::json diferencias = nlohmann::json::array();
+        for (const DiferenciaCasi& diferencia : Diferencias(especie, aPosiciones)) {
+            diferencias.push_back({{"indice", diferencia.k},
+                                   {"titulo", LeerTitulo(diferencia.k)},
+                                   {"respuesta", diferencia.sRespuesta},
+                                   {"tiene", diferencia.sTiene}});
+        }
+        lista.push_back({{"nombre", especie.sNombre}, {"fallos", especie.iFallos},
+                         {"diferencias", diferencias}});
+    }
+    return lista;
+}
+
+} // namespace
+
+int EjecutarBuscar(const std::string& sFichero, const std::vector<std::string>& respuestas,
+                   bool bJson, int iTolerancia, Salidas s) {
+    const RespuestasLeidas leidas = LeerRespuestas(respuestas);
+    if (!leidas.sError.empty()) {
+        s.errores << "velorin-codigos buscar: " << leidas.sError << "\n";
+        return iConErrores;
+    }
+    const std::string sPatron = ConstruirPatron(leidas.aPosiciones);
+    const auto ilegible = [&] {
+        s.errores << "velorin-codigos buscar: no se puede leer «" << sFichero << "»\n";
+        return iIlegible;
+    };
+    std::optional<std::vector<CasiCoincidencia>> casi;
+    if (bJson) {
+        const ResultadoBusqueda resultado = BuscarEspecies(leidas.aPosiciones, sFichero);
+        if (resultado.Estado != EstadoBusqueda::Completa) {
+            return ilegible();
+        }
+        nlohmann::json objeto{{"patron", sPatron}, {"especies", resultado.Especies},
+                              {"resumen", resultado.sResumen}};
+        if (iTolerancia > 0) {
+            if (!(casi = BuscarCasiCoincidencias(sFichero, sPatron, iTolerancia))) {
+                return ilegible();
+            }
+            objeto["casi"] = CasiJson(*casi, leidas.aPosiciones);
+        }
+        s.salida << objeto.dump(2) << "\n";
+        return iExito;
+    }
+    const std::optional<std::string> sTexto = RedactarTexto(leidas.aPosiciones, sFichero);
+    if (!sTexto || (iTolerancia > 0 && !(casi = BuscarCasiCoincidencias(sFichero, sPatron, iTolerancia)))) {
+        return ilegible();
+    }
+    s.salida.write(sTexto->data(), static_cast<std::streamsize>(sTexto->size()));
+    if (casi) {
+        EscribirCasiTexto(*casi, iTolerancia, leidas.aPosiciones, s.salida);
+    }
+    return iExito;
+}
+
+} // namespace velorin::herramienta

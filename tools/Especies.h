@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velorin/CatalogoCaracteristicas.h"
+#include "velorin/LineaCodigos.h"
+
+namespace velorin::herramienta {
+
+// Opciones que muestra una especie en una característica: el bit p para la opción p
+// (1 a 9) y el bit 0 para un código que no es opción.
+using OpcionesEspecie = std::array<std::uint16_t, NumeroCaracteristicas>;
+
+inline constexpr std::uint16_t iBitNoValido = 1;
+
+std::uint16_t BitDeCodigo(int k, char cCodigo);
+
+struct EspecieLeida {
+    std::string sNombre;
+    std::size_t iPrimeraLinea = 0;
+    OpcionesEspecie aOpciones{};
+};
+
+// Recorre las líneas que la ventana listaría (13 caracteres o más), con su número.
+// Devuelve false si el fichero no pudo abrirse o leerse entero.
+bool RecorrerLineasConNombre(
+    const std::string& sRuta,
+    const std::function<void(std::size_t iLinea, const LineaDescompuesta&)>& visitar);
+
+// Especies con alguna línea que concuerde con sPatron, en el orden de su primera línea,
+// con las opciones de esas líneas. Nada si el fichero no se pudo leer.
+std::optional<std::vector<EspecieLeida>> LeerEspecies(const std::string& sRuta,
+                                                      std::string_view sPatron);
+
+// Las opciones de un conjunto, como lista de textos: «a», «b».
+std::string DescribirOpciones(int k, std::uint16_t iOpciones);
+
+} // namespace velorin::herramienta

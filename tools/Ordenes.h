@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velorin::herramienta {
+
+// Estado de salida de la herramienta.
+inline constexpr int iExito = 0;
+inline constexpr int iConErrores = 1; // errores hallados por comprobar, o error de uso
+inline constexpr int iIlegible = 2;   // un fichero no puede leerse ni escribirse
+
+// Límite de líneas que una especie puede dar al expandir sus combinaciones.
+inline constexpr std::size_t iMaximoLineasEspecie = 10000;
+
+struct Salidas {
+    std::ostream& salida;
+    std::ostream& errores;
+};
+
+int EjecutarCatalogo(bool bJson, Salidas s);
+int EjecutarBuscar(const std::string& sFichero, const std::vector<std::string>& respuestas,
+                   bool bJson, int iTolerancia, Salidas s);
+int EjecutarSugerir(const std::string& sFichero, const std::vector<std::string>& respuestas,
+                    Salidas s);
+int EjecutarDiferencias(const std::string& sFichero, const std::string& sNombreA,
+                        const std::string& sNombreB, Salidas s);
+int EjecutarComprobar(const std::string& sFichero, Salidas s);
+int EjecutarGenerar(const std::string& sTabla, const std::string& sSalida, Salidas s);
+
+} // namespace velorin::herramienta

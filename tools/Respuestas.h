@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "velorin/CatalogoCaracteristicas.h"
+
+namespace velorin::herramienta {
+
+// Respuestas "K=P": K de 0 a 11, P de 0 (sin responder) a la última opción de K.
+// Las características que no se nombran quedan sin responder.
+struct RespuestasLeidas {
+    PosicionesLista aPosiciones{};
+    std::string sError; // vacío si todas son válidas
+};
+
+RespuestasLeidas LeerRespuestas(const std::vector<std::string>& respuestas);
+
+// Texto de una opción para los mensajes: «texto» o el código tal cual si no es opción.
+std::string DescribirCodigo(int k, char cCodigo);
+
+// Posición de la opción que nombra cCodigo en la característica k, o 0 si no es opción.
+int PosicionDeCodigo(int k, char cCodigo);
+
+} // namespace velorin::herramienta

@@ -1,0 +1,138 @@
+// velorin-codigos: comprobar, preparar y consultar ficheros de códigos de Velorin.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "CarpetaEjecutable.h"
+#include "Ordenes.h"
+
+namespace velorin::herramienta {
+namespace {
+
+void TraducirAyuda(CLI::App& app) {
+    auto formato = app.get_formatter();
+    for (const auto& [sClave, sTexto] : {std::pair{"Usage", "Uso"}, {"OPTIONS", "OPCIONES"},
+                                         {"Positionals", "Argumentos"}, {"REQUIRED", "OBLIGATORIO"},
+                                         {"SUBCOMMAND", "ORDEN"}, {"Needs", "Necesita"},
+                                         {"Excludes", "Excluye"}}) {
+        formato->label(sClave, sTexto);
+    }
+    app.option_defaults()->group("Opciones");
+}
+
+CLI::App* CrearOrden(CLI::App& app, const std::string& sNombre, const std::string& sDescripcion) {
+    CLI::App* orden = app.add_subcommand(sNombre, sDescripcion);
+    orden->group("Órdenes");
+    orden->set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+    return orden;
+}
+
+// Mensaje en español para los errores de uso más comunes.
+std::string ExplicarError(const CLI::ParseError& error) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return "sobran argumentos: " + std::string(error.what());
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        return "falta un argumento obligatorio: " + std::string(error.what());
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        return "valor no válido: " + std::string(error.what());
+    }
+    return "uso incorrecto: " + std::string(error.what());
+}
+
+} // namespace
+} // namespace velorin::herramienta
+
+int main(int argc, char** argv) {
+    using namespace velorin::herramienta;
+    std::ios::sync_with_stdio(false);
+    CLI::App app{"Comprueba, prepara y consulta ficheros de códigos de Velorin.", "velorin-codigos"};
+    TraducirAyuda(app);
+    app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+    app.set_version_flag("--version", "velorin-codigos 1.0.0.0", "Muestra la versión y termina");
+    app.require_subcommand(1);
+
+    const std::string sDescripcionFichero =
+        "Fichero de códigos (por omisión, codigos.dat junto a la herramienta)";
+    std::string sFichero;
+    std::vector<std::string> respuestas;
+    bool bJson = false;
+    int iTolerancia = 0;
+
+    CLI::App* catalogo = CrearOrden(app, "catalogo", "Las doce características con sus opciones y códigos");
+    catalogo->add_flag("--json", bJson, "Salida en JSON");
+
+    CLI::App* buscar = CrearOrden(app, "buscar", "Las especies que concuerdan con las respuestas, como en la ventana");
+    buscar->add_option("--fichero", sFichero, sDescripcionFichero)->type_name("FICHERO");
+    buscar->add_flag("--json", bJson, "Salida en JSON: patron, especies y resumen");
+    buscar->add_option("--tolerancia", iTolerancia,
+                       "Lista también las especies que fallan en 1 a N respuestas, la más próxima primero")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    buscar->add_option("respuestas", respuestas,
+                       "K=P: característica K (0 a 11) con la opción P (0 sin responder, 1 a 9)")
+        ->type_name("K=P");
+
+    CLI::App* sugerir = CrearOrden(app, "sugerir", "Qué característica mirar a continuación, la que más separa primero");
+    sugerir->add_option("--fichero", sFichero, sDescripcionFichero)->type_name("FICHERO");
+    sugerir->add_option("respuestas", respuestas, "K=P: las respuestas dadas hasta ahora")->type_name("K=P");
+
+    std::string sNombreA;
+    std::string sNombreB;
+    CLI::App* diferencias = CrearOrden(app, "diferencias", "Las características en que dos especies no comparten ninguna opción");
+    diferencias->add_option("--fichero", sFichero, sDescripcionFichero)->type_name("FICHERO");
+    diferencias->add_option("nombre_a", sNombreA, "Nombre exacto de la primera especie")->required()->type_name("NOMBRE");
+    diferencias->add_option("nombre_b", sNombreB, "Nombre exacto de la segunda especie")->required()->type_name("NOMBRE");
+
+    CLI::App* comprobar = CrearOrden(app, "comprobar",
+                                     "Revisa un fichero de códigos: FICHERO:LÍNEA:COLUMNA: error|aviso: texto");
+    comprobar->add_option("fichero", sFichero, sDescripcionFichero)->type_name("FICHERO");
+
+    std::string sTabla;
+    std::string sSalida;
+    CLI::App* generar = CrearOrden(
+        app, "generar",
+        "Convierte una tabla de autor (UTF-8, separada por tabuladores) en un fichero de códigos "
+        "Windows-1252 con CR LF; cada especie puede dar a lo sumo " +
+            std::to_string(iMaximoLineasEspecie) + " líneas");
+    generar->add_option("tabla", sTabla, "La tabla: cabecera y una fila por especie")->required()->type_name("TABLA");
+    generar->add_option("-o,--salida", sSalida, "Fichero de códigos que escribir (por omisión, la salida estándar)")
+        ->type_name("SALIDA");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "velorin-codigos: " << ExplicarError(e) << "\n"
+                  << "Ayuda: velorin-codigos --help\n";
+        return iConErrores;
+    }
+
+    const Salidas s{std::cout, std::cerr};
+    if (sFichero.empty() && !*generar) {
+        sFichero = RutaCodigosPorOmision();
+    }
+    if (*catalogo) {
+        return EjecutarCatalogo(bJson, s);
+    }
+    if (*buscar) {
+        return EjecutarBuscar(sFichero, respuestas, bJson, iTolerancia, s);
+    }
+    if (*sugerir) {
+        return EjecutarSugerir(sFichero, respuestas, s);
+    }
+    if (*diferencias) {
+        return EjecutarDiferencias(sFichero, sNombreA, sNombreB, s);
+    }
+    if (*comprobar) {
+        return EjecutarComprobar(sFichero, s);
+    }
+    return EjecutarGenerar(sTabla, sSalida, s);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velorin::pruebas {
+
+struct Ejecucion {
+    int iEstado = -1;
+    std::string sSalida;
+    std::string sErrores;
+};
+
+// Carpeta temporal propia de la prueba en curso, con ficheros de bytes exactos.
+class Carpeta {
+public:
+    Carpeta();
+    ~Carpeta();
+    Carpeta(const Carpeta&) = delete;
+    Carpeta& operator=(const Carpeta&) = delete;
+
+    std::string Escribir(const std::string& sNombre, const std::string& sBytes) const;
+    std::string Leer(const std::string& sNombre) const;
+    std::string Ruta(const std::string& sNombre) const { return (carpeta_ / sNombre).string(); }
+
+    // Ejecuta velorin-codigos con esos argumentos.
+    Ejecucion Ejecutar(const std::vector<std::string>& argumentos) const;
+
+private:
+    std::filesystem::path carpeta_;
+};
+
+} // namespace velorin::pruebas
