@@ -39,11 +39,11 @@ TEST(BuscarEspecies, CadaPosicionRespondidaExigeSuDigito) {
         Lista esperada;
         for (int j = 0; j < NumeroCaracteristicas; ++j) {
             if (j != k) {
-                esperada.push_back("N" + std::to_string(j));
+                esperada.push_back(std::string("N").append(std::to_string(j)));
             }
         }
         EXPECT_EQ(Buscar(sBytes, Responder(k, 1)).Especies, esperada) << "característica " << k;
-        EXPECT_EQ(Buscar(sBytes, Responder(k, 2)).Especies, Lista{"N" + std::to_string(k)});
+        EXPECT_EQ(Buscar(sBytes, Responder(k, 2)).Especies, Lista{std::string("N").append(std::to_string(k))});
     }
 }
 
