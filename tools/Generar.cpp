@@ -96,8 +96,11 @@ std::optional<FilaTabla> LeerFila(const std::string& sLinea, std::size_t iFila, 
     const std::size_t iAntes = errores.size();
     FilaTabla fila;
     std::string sNoCabe;
-    if (celdas[0].empty()) {
+    if (Recortar(celdas[0]).empty()) {
         errores.push_back({iFila, 1, "nombre vacío"});
+    } else if (std::ranges::any_of(celdas[0], [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        // Un CR partiría la línea del fichero de códigos en dos.
+        errores.push_back({iFila, 1, "el nombre tiene un carácter de control"});
     } else if (!EsUtf8Valido(celdas[0])) {
         errores.push_back({iFila, 1, "el nombre no es UTF-8 válido"});
     } else if (auto sBytes = CodificarNombre(celdas[0], sNoCabe)) {

@@ -14,7 +14,13 @@ namespace velorin {
 // Una línea termina en CR LF o en un CR solo; un LF solo es un carácter más.
 class LectorLineas {
 public:
-    static constexpr std::size_t iTamanoBufer = 64 * 1024; // cabe en la caché L2 con lo que se lee de él
+    // 64 KiB caben en la caché L2 con lo que se lee de ellos. Los fuzzers lo reducen a unos
+    // pocos bytes para que cualquier entrada cruce los bordes del búfer.
+#ifdef VELORIN_TAMANO_BUFER
+    static constexpr std::size_t iTamanoBufer = VELORIN_TAMANO_BUFER;
+#else
+    static constexpr std::size_t iTamanoBufer = 64 * 1024;
+#endif
 
     explicit LectorLineas(const std::string& sRuta);
 
