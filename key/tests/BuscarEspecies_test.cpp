@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,76 @@ TEST(BuscarEspecies, CuentaMasAllaDe32767) {
     ASSERT_EQ(r.Especies.size(), 40000U);
     EXPECT_EQ(r.Especies.back(), "E39999");
     EXPECT_EQ(r.sResumen, "Hay 40000 especies con esas caracter\xC3\xADsticas : ");
+}
+
+} // namespace
+} // namespace velorin
+
+namespace velorin {
+namespace {
+
+// Entradas malas de cualquier tamaño pequeño: siempre un resultado completo y coherente.
+struct CasoEstres {
+    const char* sNombre;
+    std::function<std::string()> generar;
+};
+
+void PrintTo(const CasoEstres& caso, std::ostream* os) { *os << caso.sNombre; }
+
+std::string BytesAlAzar(std::size_t iTamano) {
+    std::mt19937 azar(1234);
+    std::string sBytes(iTamano, '\0');
+    for (char& c : sBytes) {
+        c = static_cast<char>(azar() & 0xFF);
+    }
+    return sBytes;
+}
+
+class EntradasMalas : public ::testing::TestWithParam<CasoEstres> {};
+
+TEST_P(EntradasMalas, DanUnResultadoCompletoYCoherente) {
+    const std::string sBytes = GetParam().generar();
+    for (const PosicionesLista& aPosiciones : {kNada, Responder(0, 1)}) {
+        const ResultadoBusqueda r = Buscar(sBytes, aPosiciones);
+        ASSERT_EQ(r.Estado, EstadoBusqueda::Completa);
+        if (r.iEspecies == 0) {
+            EXPECT_EQ(r.Especies, Lista{sAviso});
+            EXPECT_TRUE(r.sResumen.empty());
+        } else {
+            EXPECT_EQ(r.Especies.size(), r.iEspecies);
+            EXPECT_EQ(r.sResumen, RedactarResumen(r.iEspecies));
+        }
+        for (std::size_t i = 1; i < r.Especies.size(); ++i) {
+            EXPECT_NE(r.Especies[i], r.Especies[i - 1]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntradasMalas,
+    ::testing::Values(
+        CasoEstres{"BytesAlAzar", [] { return BytesAlAzar(1 << 20); }},
+        CasoEstres{"BytesNul", [] { return std::string(300000, '\0') + "\r\n" + std::string(20, '\0'); }},
+        CasoEstres{"CienMilLineasVacias", [] {
+            std::string s;
+            for (int i = 0; i < 100000; ++i) {
+                s += "\r\n";
+            }
+            return s;
+        }},
+        CasoEstres{"AcabaEnUnCrSolo", [] { return std::string("111111111111 A\r"); }},
+        CasoEstres{"LineaDeVariosMegas", [] { return "111111111111 " + std::string(5 << 20, 'x') + "\r\n111111111111 B"; }}),
+    [](const auto& info) { return info.param.sNombre; });
+
+TEST(BuscarEspecies, FicheroSustituidoTruncadoOBorradoEntreDosBusquedas) {
+    const FicheroTemporal fichero("111111111111 A\r\n211111111111 B\r\n");
+    EXPECT_EQ(BuscarEspecies(kNada, fichero.Ruta()).Especies, (Lista{"A", "B"}));
+    std::ofstream(fichero.Ruta(), std::ios::binary | std::ios::trunc) << "311111111111 C";
+    EXPECT_EQ(BuscarEspecies(kNada, fichero.Ruta()).Especies, Lista{"C"});
+    std::filesystem::resize_file(fichero.Ruta(), 5);
+    EXPECT_EQ(BuscarEspecies(kNada, fichero.Ruta()).Especies, Lista{sAviso});
+    std::filesystem::remove(fichero.Ruta());
+    EXPECT_EQ(BuscarEspecies(kNada, fichero.Ruta()).Estado, EstadoBusqueda::FicheroNoAbierto);
 }
 
 } // namespace

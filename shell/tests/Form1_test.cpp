@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,43 @@ private slots:
         carpeta_->EscribirCodigos(kCodigos);
         form_->Command1->click();
         QCOMPARE(form_->LeerList1(), kTodas);
+    }
+
+    void SigueUtilizableTrasEntradasMalas_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("legible");
+        QByteArray azar(1 << 20, '\0');
+        quint32 iSemilla = 12345;
+        for (char& c : azar) {
+            iSemilla = iSemilla * 1103515245U + 12345U;
+            c = static_cast<char>(iSemilla >> 24);
+        }
+        QTest::newRow("bytes al azar") << azar << true;
+        QTest::newRow("bytes nul") << QByteArray(200000, '\0') << true;
+        QTest::newRow("cien mil lineas vacias") << QByteArray("\r\n").repeated(100000) << true;
+        QTest::newRow("acaba en un CR solo") << QByteArray("111111111111 A\r") << true;
+        QTest::newRow("linea de varios megas") << QByteArray("111111111111 ") + QByteArray(4 << 20, 'x') << true;
+        QTest::newRow("carpeta en su lugar") << QByteArray() << false;
+    }
+    void SigueUtilizableTrasEntradasMalas() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, legible);
+        if (legible) {
+            carpeta_->EscribirCodigos(bytes);
+        } else {
+            carpeta_->BorrarCodigos();
+            QVERIFY(QDir().mkpath(carpeta_->RutaCodigos()));
+        }
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1().isEmpty(), !legible);
+        QCOMPARE(avisos_.mostrados.size(), legible ? std::size_t{0} : std::size_t{1});
+        if (!legible) {
+            QVERIFY(QDir().rmdir(carpeta_->RutaCodigos()));
+        }
+        carpeta_->EscribirCodigos(kCodigos);
+        form_->Command1->click();
+        QCOMPARE(form_->LeerList1(), kTodas);
+        QCOMPARE(form_->Label2->text(), kResumenTodas);
     }
 };
 

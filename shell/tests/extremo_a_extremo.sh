@@ -71,12 +71,17 @@ pulsar() { # ventana teclas...
   xdotool key "$@"
 }
 
-estado_de() { # pid -> estado de salida, esperando hasta 20 s
+estado_de() { # pid -> estado de salida, esperando hasta 20 s (si no acaba, 124)
   local i
   for i in $(seq 100); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.2
   done
+  if kill -0 "$1" 2>/dev/null; then
+    kill -9 "$1"
+    wait "$1" 2>/dev/null
+    return 124
+  fi
   wait "$1"
 }
 
@@ -163,6 +168,37 @@ ln -s "$uno/velorin" "$trabajo/enlace/velorin"
 arrancar "$trabajo/enlace" velorin
 esperar_ventana "$pid" "$ventana_principal" > /dev/null &&
   correcto "arranca por un enlace simbólico" || fallo "no arranca por un enlace simbólico"
+kill -9 "$pid"; wait "$pid" 2>/dev/null
+
+# 7. Nada se escribe: un arranque, dos búsquedas y un cierre normal bajo strace; solo se
+#    abre para escribir el cerrojo de instancia única (y /dev/null).
+nada="$trabajo/nada"
+preparar "$nada" velorin
+(cd "$trabajo" && XDG_RUNTIME_DIR="$nada/run" exec strace -f -qq -e trace=%file -o "$nada/traza" \
+  "$nada/velorin" > "$nada/velorin.log" 2>&1) &
+trazado=$!
+pids_propios+=("$trazado")
+for _ in $(seq 100); do
+  ventana=$(xdotool search --onlyvisible --name "$ventana_principal" 2>/dev/null | head -1) && [[ -n $ventana ]] && break
+  sleep 0.2
+done
+if [[ -n ${ventana:-} ]]; then
+  pulsar "$ventana" Return
+  sleep 0.3
+  pulsar "$ventana" Return
+  sleep 0.3
+  pulsar "$ventana" alt+F4
+  estado_de "$trazado"; estado=$?
+  escrituras=$(grep -E 'open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)|[^a-z]creat\(|mkdir(at)?\(|rename(at2?)?\(|unlink(at)?\(|truncate\(|[^d]link(at)?\(|symlink' \
+    "$nada/traza" | grep -v ' = -1 ' | grep -vF -e '"/dev/null"' -e "\"$nada/run/velorin.lock\"" || true)
+  lecturas=$(grep -c "\"$nada/codigos.dat\", O_RDONLY" "$nada/traza")
+  [[ -z $escrituras ]] && correcto "nada se escribe" || fallo "se escribió: $escrituras"
+  [[ $lecturas -eq 3 ]] && correcto "codigos.dat se abre al arrancar y en cada búsqueda" ||
+    fallo "codigos.dat se abrió $lecturas veces"
+  [[ $estado -eq 0 ]] || fallo "el arranque trazado terminó con $estado"
+else
+  fallo "no aparece la ventana trazada"
+fi
 
 echo "$fallos fallos"
 exit $((fallos > 0))
