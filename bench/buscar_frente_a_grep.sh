@@ -3,6 +3,7 @@
 # equivalente y frente a wc -l, sobre un mismo fichero generado de 1 000 000 de líneas.
 # Uso: bench/buscar_frente_a_grep.sh [RUTA_VELORIN_CODIGOS]
 set -euo pipefail
+cd "$(dirname "$0")/.."
 herramienta=${1:-build/default/bin/velorin-codigos}
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT

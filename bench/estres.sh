@@ -3,7 +3,9 @@
 # la misma búsqueda que la ventana), medidos con /usr/bin/time -v.
 # Uso: bench/estres.sh [RUTA_VELORIN_CODIGOS]
 set -eu
+cd "$(dirname "$0")/.."
 herramienta=${1:-build/default/bin/velorin-codigos}
+scripts/dependencias medir
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
 
