@@ -86,17 +86,22 @@ estado_de() { # pid -> estado de salida, esperando hasta 20 s (si no acaba, 124)
 }
 
 texto_de_caja() { # ventana -> su texto, seleccionado con el ratón y copiado con Ctrl+A, Ctrl+C
-  # xclip se queda sirviendo la selección: sin salidas abiertas para no retener a quien lo llama.
-  printf '' | xclip -selection clipboard > /dev/null 2>&1
-  local x y
+  local x y intento texto=""
   x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
   y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
-  timeout 5 xdotool windowactivate --sync "$1" > /dev/null 2>&1
-  xdotool mousemove $((x + 120)) $((y + 18)) click 1
-  sleep 0.2
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  timeout 5 xclip -o -selection clipboard 2>/dev/null
+  # En una máquina cargada el primer intento puede llegar antes que la ventana: hasta cinco.
+  for intento in 1 2 3 4 5; do
+    # xclip se queda sirviendo la selección: sin salidas abiertas para no retener a quien lo llama.
+    printf '' | xclip -selection clipboard > /dev/null 2>&1
+    timeout 5 xdotool windowactivate --sync "$1" > /dev/null 2>&1
+    xdotool mousemove $((x + 120)) $((y + 18)) click 1
+    sleep 0.$intento
+    xdotool key ctrl+a ctrl+c
+    sleep 0.$((intento + 2))
+    texto=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [[ -n $texto ]] && break
+  done
+  printf '%s' "$texto"
 }
 
 pulsar_aceptar() { pulsar "$1" Return; }
