@@ -53,12 +53,4 @@ int PosicionDeCodigo(int k, char cCodigo) {
     return iPosicion >= 1 && iPosicion < ContarOpciones(k) ? iPosicion : 0;
 }
 
-std::string DescribirCodigo(int k, char cCodigo) {
-    const int iPosicion = PosicionDeCodigo(k, cCodigo);
-    if (iPosicion == 0) {
-        return "código no válido «" + std::string(1, cCodigo) + "»";
-    }
-    return "«" + std::string(LeerOpcion(k, iPosicion)) + "»";
-}
-
 } // namespace velorin::herramienta

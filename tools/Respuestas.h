@@ -17,9 +17,6 @@ struct RespuestasLeidas {
 
 RespuestasLeidas LeerRespuestas(const std::vector<std::string>& respuestas);
 
-// Texto de una opción para los mensajes: «texto» o el código tal cual si no es opción.
-std::string DescribirCodigo(int k, char cCodigo);
-
 // Posición de la opción que nombra cCodigo en la característica k, o 0 si no es opción.
 int PosicionDeCodigo(int k, char cCodigo);
 

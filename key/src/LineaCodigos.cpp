@@ -15,8 +15,6 @@ LineaDescompuesta DescomponerLinea(std::string_view sBytes, std::string& sAuxili
         const std::size_t iLargo = LargoCaracterUtf8(sAuxiliar[iByte]);
         if (iColumnas < iColumnasCodigos) {
             linea.aCodigos[iColumnas] = iLargo == 1 ? sAuxiliar[iByte] : cNoAscii;
-        } else {
-            linea.cSeparador = LeerPuntoCodigo(std::string_view(sAuxiliar).substr(iByte, iLargo));
         }
         ++iColumnas;
         iByte += iLargo;

@@ -30,7 +30,6 @@ inline constexpr char cNoAscii = '\x80';
 struct LineaDescompuesta {
     std::array<char, iColumnasCodigos> aCodigos{}; // no ASCII como cNoAscii
     std::size_t iCodigos = 0;                      // menos de 12 si la línea es más corta
-    char32_t cSeparador = 0;                       // 0 si la línea no llega a la columna 13
     bool bTieneNombre = false;                     // al menos 13 caracteres
     std::string_view sNombre;                      // UTF-8, en sAuxiliar o en los bytes
 
