@@ -21,8 +21,7 @@ std::vector<PosicionesLista> ElegirPatrones(const std::uint8_t* pDatos, std::siz
         const auto j = static_cast<std::size_t>(k);
         if (j < iTamano) {
             aDeBytes[j] = static_cast<PosicionLista>(pDatos[j] % ContarOpciones(k));
-            const int iCodigo = pDatos[j] - '0';
-            aDePrimeraLinea[j] = static_cast<PosicionLista>(iCodigo >= 1 && iCodigo < ContarOpciones(k) ? iCodigo : 0);
+            aDePrimeraLinea[j] = static_cast<PosicionLista>(DecodificarCodigo(k, pDatos[j]));
         }
     }
     patrones.push_back(aDeBytes);

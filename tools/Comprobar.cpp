@@ -151,11 +151,10 @@ void Comprobador::ComprobarBytes(std::size_t iLinea, std::string_view sBytes,
 void Comprobador::ComprobarCodigos(std::size_t iLinea, std::u32string_view sCaracteres) {
     for (int k = 0; k < NumeroCaracteristicas; ++k) {
         const char32_t c = sCaracteres[static_cast<std::size_t>(k)];
-        const int iUltima = ContarOpciones(k) - 1;
-        if (c < U'1' || c > static_cast<char32_t>(U'0' + iUltima)) {
+        if (DecodificarCodigo(k, c) == 0) {
             Anotar(iLinea, static_cast<std::size_t>(k) + 1, true,
                    "el código " + MostrarCaracter(c) + " no es una opción de «" +
-                       std::string(LeerTitulo(k)) + "» (1 a " + std::to_string(iUltima) +
+                       std::string(LeerTitulo(k)) + "» (1 a " + std::to_string(ContarOpciones(k) - 1) +
                        "): la línea solo se lista mientras esa característica quede sin responder");
         }
     }
@@ -204,7 +203,7 @@ void Comprobador::AnotarEspecie(std::size_t iLinea, std::u32string_view sCaracte
     std::string sCodigos(iColumnasCodigos, '*');
     for (int k = 0; k < NumeroCaracteristicas; ++k) {
         const char32_t c = sCaracteres[static_cast<std::size_t>(k)];
-        if (c >= U'1' && c < static_cast<char32_t>(U'0' + ContarOpciones(k))) {
+        if (DecodificarCodigo(k, c) != 0) {
             sCodigos[static_cast<std::size_t>(k)] = static_cast<char>(c);
         }
     }

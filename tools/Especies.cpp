@@ -2,14 +2,13 @@
 
 #include <unordered_map>
 
-#include "Respuestas.h"
 #include "velorin/LectorCodigos.h"
 #include "velorin/Patron.h"
 
 namespace velorin::herramienta {
 
 std::uint16_t BitDeCodigo(int k, char cCodigo) {
-    const int iPosicion = PosicionDeCodigo(k, cCodigo);
+    const int iPosicion = DecodificarCodigo(k, static_cast<unsigned char>(cCodigo));
     return iPosicion == 0 ? iBitNoValido : static_cast<std::uint16_t>(1U << iPosicion);
 }
 

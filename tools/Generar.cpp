@@ -68,13 +68,13 @@ void LeerOpciones(int k, const std::string& sCelda, std::size_t iFila, FilaTabla
     std::vector<char>& opciones = fila.opciones[static_cast<std::size_t>(k)];
     if (Recortar(sCelda) == "*") {
         for (int p = 1; p <= iUltima; ++p) {
-            opciones.push_back(static_cast<char>('0' + p));
+            opciones.push_back(*CodificarPosicion(k, static_cast<PosicionLista>(p)));
         }
         return;
     }
     for (const std::string& sParte : Partir(sCelda, ',')) {
         const std::string sCodigo = Recortar(sParte);
-        if (sCodigo.size() != 1 || sCodigo[0] < '1' || sCodigo[0] > '0' + iUltima) {
+        if (sCodigo.size() != 1 || DecodificarCodigo(k, static_cast<unsigned char>(sCodigo[0])) == 0) {
             errores.push_back({iFila, iColumna,
                                "«" + sCodigo + "» no es un código de «" + std::string(LeerTitulo(k)) +
                                    "» (1 a " + std::to_string(iUltima) + ", separados por comas, o *)"});

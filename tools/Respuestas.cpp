@@ -48,9 +48,4 @@ RespuestasLeidas LeerRespuestas(const std::vector<std::string>& respuestas) {
     return leidas;
 }
 
-int PosicionDeCodigo(int k, char cCodigo) {
-    const int iPosicion = cCodigo - '0';
-    return iPosicion >= 1 && iPosicion < ContarOpciones(k) ? iPosicion : 0;
-}
-
 } // namespace velorin::herramienta

@@ -17,7 +17,5 @@ struct RespuestasLeidas {
 
 RespuestasLeidas LeerRespuestas(const std::vector<std::string>& respuestas);
 
-// Posición de la opción que nombra cCodigo en la característica k, o 0 si no es opción.
-int PosicionDeCodigo(int k, char cCodigo);
 
 } // namespace velorin::herramienta

@@ -142,4 +142,12 @@ std::optional<char> CodificarPosicion(int k, PosicionLista iPosicion) {
     return static_cast<char>('0' + iPosicion);
 }
 
+int DecodificarCodigo(int k, char32_t cCodigo) {
+    const int iEntradas = ContarOpciones(k);
+    if (cCodigo < U'1' || cCodigo >= static_cast<char32_t>(U'0' + iEntradas)) {
+        return 0;
+    }
+    return static_cast<int>(cCodigo - U'0');
+}
+
 } // namespace velorin

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <stdexcept>
 #include <ostream>
 #include <string>
@@ -99,6 +100,16 @@ TEST_P(CatalogoPorCaracteristica, CodigoEsLaPosicionYCeroOMenosUnoNoResponden) {
     EXPECT_THROW(CodificarPosicion(k, static_cast<PosicionLista>(ContarOpciones(k))),
                  std::out_of_range);
     EXPECT_THROW(LeerOpcion(k, ContarOpciones(k)), std::out_of_range);
+}
+
+TEST_P(CatalogoPorCaracteristica, DecodificarEsLaInversaYNadaMasEsOpcion) {
+    const int k = GetParam();
+    for (int p = 1; p < ContarOpciones(k); ++p) {
+        EXPECT_EQ(DecodificarCodigo(k, static_cast<char32_t>(*CodificarPosicion(k, static_cast<PosicionLista>(p)))), p);
+    }
+    for (const char32_t c : {U'0', U'*', U' ', U'a', U'\u00E9', static_cast<char32_t>(U'0' + ContarOpciones(k))}) {
+        EXPECT_EQ(DecodificarCodigo(k, c), 0) << static_cast<std::uint32_t>(c);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Doce, CatalogoPorCaracteristica,

@@ -33,4 +33,8 @@ std::string_view LeerOpcion(int k, int iPosicion);
 // Dígito "1".."9" de una opción elegida; sin código para 0 y -1.
 std::optional<char> CodificarPosicion(int k, PosicionLista iPosicion);
 
+// La inversa: la posición de la opción que nombra un carácter de código, o 0 si no nombra
+// ninguna ("0", "*", un blanco, una letra, un dígito por encima de la última opción).
+int DecodificarCodigo(int k, char32_t cCodigo);
+
 } // namespace velorin
