@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -20,18 +22,21 @@ struct CasiCoincidencia {
     OpcionesEspecie aDistintas{}; // opciones de las líneas más próximas, donde fallan
 };
 
-int ContarFallos(std::string_view sPatron, const LineaDescompuesta& linea) {
-    int iFallos = 0;
+// Bit k: la línea no tiene la respuesta dada a la característica k.
+std::uint16_t FallosDeLinea(std::string_view sPatron, const LineaDescompuesta& linea) {
+    std::uint16_t iFallos = 0;
     for (std::size_t j = 0; j < sPatron.size(); ++j) {
-        iFallos += sPatron[j] != '*' && linea.aCodigos[j] != sPatron[j] ? 1 : 0;
+        if (sPatron[j] != '*' && linea.aCodigos[j] != sPatron[j]) {
+            iFallos |= static_cast<std::uint16_t>(1U << j);
+        }
     }
     return iFallos;
 }
 
-void AnotarFallos(CasiCoincidencia& casi, std::string_view sPatron, const LineaDescompuesta& linea) {
+void AnotarFallos(CasiCoincidencia& casi, std::uint16_t iFallos, const LineaDescompuesta& linea) {
     for (int k = 0; k < NumeroCaracteristicas; ++k) {
         const auto j = static_cast<std::size_t>(k);
-        if (sPatron[j] != '*' && linea.aCodigos[j] != sPatron[j]) {
+        if ((iFallos & (1U << j)) != 0) {
             casi.aDistintas[j] |= BitDeCodigo(k, linea.aCodigos[j]);
         }
     }
@@ -44,7 +49,8 @@ std::optional<std::vector<CasiCoincidencia>> BuscarCasiCoincidencias(const std::
     std::vector<CasiCoincidencia> especies;
     std::unordered_map<std::string, std::size_t> indices;
     const bool bLeido = RecorrerLineasConNombre(sRuta, [&](std::size_t, const LineaDescompuesta& linea) {
-        const int iFallos = ContarFallos(sPatron, linea);
+        const std::uint16_t iMascara = FallosDeLinea(sPatron, linea);
+        const int iFallos = std::popcount(iMascara);
         const auto [it, bNueva] = indices.try_emplace(std::string(linea.sNombre), especies.size());
         if (bNueva) {
             especies.push_back({it->first, especies.size(), iFallos, {}});
@@ -55,7 +61,7 @@ std::optional<std::vector<CasiCoincidencia>> BuscarCasiCoincidencias(const std::
             casi.aDistintas = {};
         }
         if (iFallos == casi.iFallos) {
-            AnotarFallos(casi, sPatron, linea);
+            AnotarFallos(casi, iMascara, linea);
         }
     });
     if (!bLeido) {
