@@ -90,6 +90,22 @@ TEST_P(LineasPorTerminador, PartePorCrLfYCrSolo) {
 
 const std::size_t B = LectorCodigos::iTamanoBufer;
 
+// Líneas de 0 a 140 bytes (con algún LF dentro, nunca al principio) con CR LF o CR solo, hasta
+// pasar de tres búferes: cada terminador cae en todas las posiciones de un bloque de 64 bytes
+// y del borde del búfer, también el LF de un CR LF al empezar el bloque siguiente.
+CasoLineas CasoTerminadoresEnTodasLasPosiciones() {
+    CasoLineas caso{"TerminadoresEnTodasLasPosiciones", "", {}};
+    for (std::size_t i = 0; caso.sBytes.size() < 3 * B + 200; ++i) {
+        std::string sLinea(i % 141, static_cast<char>('a' + i % 26));
+        for (std::size_t j = 5; j < sLinea.size(); j += 37) {
+            sLinea[j] = '\n';
+        }
+        caso.sBytes += sLinea + (i % 3 == 0 ? "\r" : "\r\n");
+        caso.lineas.push_back(sLinea);
+    }
+    return caso;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, LineasPorTerminador,
     ::testing::Values(
@@ -117,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLineas{"LineaDeVariosBuferes",
                    "a\r\n" + std::string(4 * B + 7, 'y') + "\r\nb",
                    {"a", std::string(4 * B + 7, 'y'), "b"}},
-        CasoLineas{"LineaLargaHastaElFinal", std::string(2 * B, 'y'), {std::string(2 * B, 'y')}}),
+        CasoLineas{"LineaLargaHastaElFinal", std::string(2 * B, 'y'), {std::string(2 * B, 'y')}},
+        CasoTerminadoresEnTodasLasPosiciones()),
     [](const auto& info) { return info.param.sNombre; });
 
 // UTF-16 con marca: la misma regla de líneas, sobre el texto pasado a UTF-8 y sin la marca.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,51 +84,47 @@ public:
     }
 
     // Da cada línea restante a visitar(std::string_view), como LeerLinea, hasta el final del
-    // fichero; false si no se leyó entero. Las líneas que caben en el búfer se sacan con el
-    // estado del lector en variables locales, y visitar se llama desde un solo sitio (así se
-    // expande en el bucle): el camino de la búsqueda. LeerNumeroLinea vale al volver, no
-    // dentro de visitar, que no debe llamar al lector.
+    // fichero; false si no se leyó entero. Las líneas de los bloques de 64 bytes que tienen
+    // algún byte del búfer detrás se sacan bloque a bloque con el estado del lector en
+    // variables locales: el LF que sigue a un CR se salta al momento, sin quedar pendiente.
+    // Es el camino de la búsqueda. LeerNumeroLinea vale al volver, no dentro de visitar, que
+    // no debe llamar al lector.
     template <typename Visitar> [[nodiscard]] bool RecorrerLineas(Visitar&& visitar) {
         const char* const pDatos = bufer_.data();
-        std::size_t iPosicion = iPosicion_;
-        std::size_t iBloque = iBloque_;
-        std::uint64_t iMascara = iMascara_;
-        bool bLfPendiente = bLfPendiente_;
-        std::size_t iLineas = 0;
         for (;;) {
-            std::string_view sLinea;
-            if (bLfPendiente && iPosicion < iFin_) {
-                iPosicion += pDatos[iPosicion] == '\n' ? 1 : 0;
-                bLfPendiente = false;
+            if (bLfPendiente_ && iPosicion_ < iFin_) {
+                iPosicion_ += pDatos[iPosicion_] == '\n' ? 1 : 0;
+                bLfPendiente_ = false;
             }
-            while (iMascara == 0 && iBloque + 64 < iFin_) {
-                iBloque += 64;
-                iMascara = MascaraDelBloque(pDatos, iBloque, iFin_);
-            }
-            if (iMascara != 0 && !bLfPendiente) {
-                const std::size_t iCr =
-                    iBloque + static_cast<std::size_t>(std::countr_zero(iMascara));
-                iMascara &= iMascara - 1;
-                sLinea = std::string_view(pDatos + iPosicion, iCr - iPosicion);
-                ++iLineas;
-                iPosicion = iCr + 1;
-                bLfPendiente = true;
-            } else {
-                // Con el búfer vacío (al empezar: la primera línea pasa así por la marca
-                // UTF-8) o ante la línea que cruza su borde.
+            if (!bLfPendiente_) {
+                std::size_t iPosicion = iPosicion_;
+                std::size_t iBloque = iBloque_;
+                std::uint64_t iMascara = iMascara_;
+                const std::size_t iFin = iFin_;
+                std::size_t iLineas = 0;
+                while (iBloque + 64 < iFin) {
+                    while (iMascara != 0) {
+                        const std::size_t iCr =
+                            iBloque + static_cast<std::size_t>(std::countr_zero(iMascara));
+                        iMascara &= iMascara - 1;
+                        const std::string_view sLinea(pDatos + iPosicion, iCr - iPosicion);
+                        iPosicion = iCr + 1 + (pDatos[iCr + 1] == '\n' ? 1 : 0);
+                        ++iLineas;
+                        visitar(sLinea);
+                    }
+                    iBloque += 64;
+                    iMascara = MascaraDelBloque(pDatos, iBloque, iFin);
+                }
                 iPosicion_ = iPosicion;
                 iBloque_ = iBloque;
                 iMascara_ = iMascara;
-                bLfPendiente_ = bLfPendiente;
                 iLinea_ += iLineas;
-                iLineas = 0;
-                if (!LeerLinea(sLinea)) {
-                    return !Fallido();
-                }
-                iPosicion = iPosicion_;
-                iBloque = iBloque_;
-                iMascara = iMascara_;
-                bLfPendiente = bLfPendiente_;
+            }
+            // El último bloque del búfer, la línea que cruza su borde y la primera del fichero
+            // (que pasa así por la marca UTF-8).
+            std::string_view sLinea;
+            if (!LeerLinea(sLinea)) {
+                return !Fallido();
             }
             visitar(sLinea);
         }
@@ -210,7 +207,20 @@ private:
     bool SaltarLfPendiente();
 
     std::unique_ptr<FicheroLectura> fichero_;
-    std::vector<char> bufer_;
+    // El búfer empieza en una página: el núcleo copia lo leído mucho más despacio a un destino
+    // que está a 8 o 16 bytes del principio de una página (4,6 veces en un EPYC).
+    template <typename T> struct ReservaPagina {
+        using value_type = T;
+        static constexpr std::align_val_t iAlineacion{4096};
+        ReservaPagina() = default;
+        template <typename U> explicit ReservaPagina(const ReservaPagina<U>&) {}
+        [[nodiscard]] T* allocate(std::size_t iCuantos) {
+            return static_cast<T*>(::operator new(iCuantos * sizeof(T), iAlineacion));
+        }
+        void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, iAlineacion); }
+        bool operator==(const ReservaPagina&) const = default;
+    };
+    std::vector<char, ReservaPagina<char>> bufer_;
     std::size_t iPosicion_ = 0;
     std::size_t iFin_ = 0;
     std::size_t iBloque_ = 0;    // inicio del bloque de la máscara, o iFin_
