@@ -64,28 +64,27 @@ std::size_t LectorCodigos::LeerBloque() {
         return fichero_->Leer(bufer_.data(), iTamanoBufer);
     }
     if (codificacion_ == Codificacion::PorVer) {
-        // Los dos primeros bytes dicen si es UTF-16.
-        crudo_.resize(std::max<std::size_t>(iTamanoBufer, 4));
-        while (iCrudo_ < 2) {
-            const std::size_t iLeidos = fichero_->Leer(crudo_.data() + iCrudo_, 2 - iCrudo_);
+        // Los dos primeros bytes dicen si es UTF-16; solo entonces hace falta crudo_.
+        std::size_t iPrimeros = 0;
+        while (iPrimeros < 2) {
+            const std::size_t iLeidos = fichero_->Leer(bufer_.data() + iPrimeros, 2 - iPrimeros);
             if (iLeidos == 0) {
                 break;
             }
-            iCrudo_ += iLeidos;
+            iPrimeros += iLeidos;
         }
-        const std::string_view sMarca(crudo_.data(), iCrudo_);
+        const std::string_view sMarca(bufer_.data(), iPrimeros);
         codificacion_ = sMarca == "\xFF\xFE"   ? Codificacion::Utf16Le
                         : sMarca == "\xFE\xFF" ? Codificacion::Utf16Be
                                                : Codificacion::Bytes;
         if (codificacion_ == Codificacion::Bytes) {
-            std::copy_n(crudo_.data(), iCrudo_, bufer_.data());
-            const std::size_t iPrimeros = iCrudo_;
-            crudo_ = {};
-            iCrudo_ = 0;
             return iPrimeros + (iPrimeros == 0 ? 0
                                                : fichero_->Leer(bufer_.data() + iPrimeros,
                                                                 iTamanoBufer - iPrimeros));
         }
+        crudo_.resize(std::max<std::size_t>(iTamanoBufer, 4));
+        std::copy_n(bufer_.data(), iPrimeros, crudo_.data());
+        iCrudo_ = iPrimeros;
     }
     return LeerBloqueUtf16();
 }

@@ -41,7 +41,7 @@ public:
 #ifdef VELORIN_TAMANO_BUFER
     static constexpr std::size_t iTamanoBufer = VELORIN_TAMANO_BUFER;
 #else
-    static constexpr std::size_t iTamanoBufer = 64 * 1024;
+    static constexpr std::size_t iTamanoBufer = 128 * 1024;
 #endif
 
     explicit LectorCodigos(const std::filesystem::path& ruta);
