@@ -20,12 +20,15 @@ scripts/dependencias medir
 origen="$(dirname "$herramienta")/codigos.dat"
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
+# Se mide la herramienta como se instala, despojada de la información de depuración.
+strip -o "$trabajo/velorin-codigos" "$herramienta"
+herramienta="$trabajo/velorin-codigos"
 bench/generar_ficheros.sh "$origen" "$trabajo" "${tamanos[@]}"
 
 # El mejor de cinco tiempos, en milisegundos (con una décima).
 medir() {
-  local mejor=999999999999999 i inicio fin
-  for i in 1 2 3 4 5; do
+  local mejor=999999999999999 inicio fin
+  for _ in 1 2 3 4 5; do
     inicio=$(date +%s%N)
     # A /dev/null, grep se para en la primera coincidencia; buscar y grep dan 1 si no hay
     # ninguna: no es un fallo de la medición.
