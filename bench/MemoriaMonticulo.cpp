@@ -12,8 +12,12 @@ namespace {
 std::size_t iActual = 0;
 std::size_t iPico = 0;
 
-void* Reservar(std::size_t iBytes) {
-    void* p = std::malloc(iBytes == 0 ? 1 : iBytes);
+void* Reservar(std::size_t iBytes, std::size_t iAlineacion = 0) {
+    // aligned_alloc quiere un tamaño múltiplo de la alineación.
+    void* p =
+        iAlineacion == 0
+            ? std::malloc(iBytes == 0 ? 1 : iBytes)
+            : std::aligned_alloc(iAlineacion, (iBytes + iAlineacion) / iAlineacion * iAlineacion);
     if (p == nullptr) {
         throw std::bad_alloc();
     }
@@ -49,6 +53,25 @@ void operator delete(void* p, std::size_t) noexcept {
     Liberar(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    Liberar(p);
+}
+// Las de memoria alineada (el búfer del lector empieza en una página).
+void* operator new(std::size_t iBytes, std::align_val_t iAlineacion) {
+    return Reservar(iBytes, static_cast<std::size_t>(iAlineacion));
+}
+void* operator new[](std::size_t iBytes, std::align_val_t iAlineacion) {
+    return Reservar(iBytes, static_cast<std::size_t>(iAlineacion));
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    Liberar(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    Liberar(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    Liberar(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     Liberar(p);
 }
 
