@@ -208,7 +208,7 @@ private:
 
     std::unique_ptr<FicheroLectura> fichero_;
     // El búfer empieza en una página: el núcleo copia lo leído mucho más despacio a un destino
-    // que está a 8 o 16 bytes del principio de una página (4,6 veces en un EPYC).
+    // que está a 8 o 16 bytes del principio de una página (4,6 veces en la máquina de desarrollo).
     template <typename T> struct ReservaPagina {
         using value_type = T;
         static constexpr std::align_val_t iAlineacion{4096};
