@@ -92,10 +92,7 @@ public:
     template <typename Visitar> [[nodiscard]] bool RecorrerLineas(Visitar&& visitar) {
         const char* const pDatos = bufer_.data();
         for (;;) {
-            if (bLfPendiente_ && iPosicion_ < iFin_) {
-                iPosicion_ += pDatos[iPosicion_] == '\n' ? 1 : 0;
-                bLfPendiente_ = false;
-            }
+            SaltarLfEnElBufer();
             if (!bLfPendiente_) {
                 std::size_t iPosicion = iPosicion_;
                 std::size_t iBloque = iBloque_;
@@ -134,12 +131,17 @@ private:
     // Tras los datos, sitio para leer un bloque entero de la máscara.
     static constexpr std::size_t iHolgura = 64;
 
+    // Tras un CR, el LF inmediato si ya está en el búfer (si no, queda pendiente).
+    void SaltarLfEnElBufer() {
+        if (bLfPendiente_ && iPosicion_ < iFin_) {
+            iPosicion_ += bufer_[iPosicion_] == '\n' ? 1 : 0;
+            bLfPendiente_ = false;
+        }
+    }
+
     bool LeerLineaSinNumerar(std::string_view& sLinea) {
         // Camino corto: la línea entera está en el búfer.
-        if (bLfPendiente_ && iPosicion_ < iFin_) {
-            bLfPendiente_ = false;
-            iPosicion_ += bufer_[iPosicion_] == '\n' ? 1 : 0;
-        }
+        SaltarLfEnElBufer();
         if (!bLfPendiente_ && iPosicion_ < iFin_) {
             if (const char* pCr = SiguienteCr()) {
                 const char* pInicio = bufer_.data() + iPosicion_;
