@@ -13,11 +13,11 @@ std::size_t iActual = 0;
 std::size_t iPico = 0;
 
 void* Reservar(std::size_t iBytes, std::size_t iAlineacion = 0) {
-    // aligned_alloc quiere un tamaño múltiplo de la alineación.
-    void* p =
-        iAlineacion == 0
-            ? std::malloc(iBytes == 0 ? 1 : iBytes)
-            : std::aligned_alloc(iAlineacion, (iBytes + iAlineacion) / iAlineacion * iAlineacion);
+    // aligned_alloc quiere un tamaño múltiplo de la alineación (y no nulo).
+    const std::size_t iPedidos = iBytes == 0 ? 1 : iBytes;
+    void* p = iAlineacion == 0 ? std::malloc(iPedidos)
+                               : std::aligned_alloc(iAlineacion, (iPedidos + iAlineacion - 1) /
+                                                                     iAlineacion * iAlineacion);
     if (p == nullptr) {
         throw std::bad_alloc();
     }
